@@ -1,0 +1,121 @@
+#include "platform/PcxDecoder.h"
+
+#include "platform/LittleEndian.h"
+#include "platform/PictureLimits.h"
+
+#include <algorithm>
+#include <new>
+
+namespace platform {
+
+namespace {
+
+constexpr size_t header_size = 128;
+constexpr size_t palette_size = 768;
+constexpr uint8_t palette_marker = 0x0C;
+
+// Run-length data: a byte with both top bits set repeats the next byte (its low six
+// bits) times; any other byte stands for itself. Runs may cross scanlines.
+class RunLengthReader {
+public:
+    explicit RunLengthReader(std::span<const uint8_t> data)
+        : m_data(data)
+    {
+    }
+
+    // Fills `out` completely, or returns false when the data ends first.
+    bool read(std::span<uint8_t> out)
+    {
+        size_t filled = 0;
+        while (filled < out.size()) {
+            if (m_run_left > 0) {
+                size_t take = std::min<size_t>(m_run_left, out.size() - filled);
+                std::fill_n(out.begin() + filled, take, m_run_value);
+                filled += take;
+                m_run_left -= take;
+                continue;
+            }
+            if (m_at >= m_data.size())
+                return false;
+            uint8_t byte = m_data[m_at++];
+            if ((byte & 0xC0) == 0xC0) {
+                if (m_at >= m_data.size())
+                    return false;
+                m_run_left = byte & 0x3F;
+                m_run_value = m_data[m_at++];
+            } else {
+                out[filled++] = byte;
+            }
+        }
+        return true;
+    }
+
+private:
+    std::span<const uint8_t> m_data;
+    size_t m_at { 0 };
+    size_t m_run_left { 0 };
+    uint8_t m_run_value { 0 };
+};
+
+}
+
+std::optional<Image> decode_pcx(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < header_size || bytes[0] != 0x0A || bytes[2] != 1)
+        return std::nullopt;
+    const int bits_per_pixel = bytes[3];
+    const int planes = bytes[65];
+    if ((bits_per_pixel != 8 && bits_per_pixel != 1) || planes != 1)
+        return std::nullopt;
+
+    const int x_min = read_le16(bytes, 4), y_min = read_le16(bytes, 6);
+    const int x_max = read_le16(bytes, 8), y_max = read_le16(bytes, 10);
+    const int64_t width = int64_t { x_max } - x_min + 1;
+    const int64_t height = int64_t { y_max } - y_min + 1;
+    const size_t bytes_per_line = read_le16(bytes, 66);
+    if (!fits_picture_budget(width, height) || bytes_per_line < static_cast<size_t>((width * bits_per_pixel + 7) / 8))
+        return std::nullopt;
+
+    std::span<const uint8_t> data = bytes.subspan(header_size);
+    std::span<const uint8_t> palette;
+    if (bits_per_pixel == 8) {
+        if (bytes.size() < header_size + 1 + palette_size || bytes[bytes.size() - palette_size - 1] != palette_marker)
+            return std::nullopt;
+        palette = bytes.last(palette_size);
+        data = bytes.subspan(header_size, bytes.size() - header_size - palette_size - 1);
+    }
+
+    Image image;
+    std::vector<uint8_t> line;
+    try {
+        image.rgba.resize(static_cast<size_t>(width * height * 4));
+        line.resize(bytes_per_line);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+
+    RunLengthReader reader(data);
+    uint8_t* out = image.rgba.data();
+    for (int64_t y = 0; y < height; ++y) {
+        if (!reader.read(line))
+            return std::nullopt;
+        for (int64_t x = 0; x < width; ++x, out += 4) {
+            if (bits_per_pixel == 8) {
+                const uint8_t* colour = &palette[line[x] * 3];
+                out[0] = colour[0];
+                out[1] = colour[1];
+                out[2] = colour[2];
+            } else {
+                // Without a palette a set bit is white.
+                uint8_t level = (line[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
+                out[0] = out[1] = out[2] = level;
+            }
+            out[3] = 255;
+        }
+    }
+    return image;
+}
+
+}
