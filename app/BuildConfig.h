@@ -1,7 +1,8 @@
 #pragma once
 
-// Values fixed when the program is built: the hosts its addresses point at and the
-// QQ numbers it starts with. Each program target compiles its own definitions.
+// Values fixed when the program is built: the hosts its addresses point at, the QQ
+// numbers it starts with and the names of the linked sites. Each program target compiles
+// its own definitions.
 namespace app::config {
 
 extern const char* const qqshow_host;
@@ -10,5 +11,10 @@ extern const char* const trading_host;
 extern const char* const home_host;
 extern const char* const lookup_qq;
 extern const char* const default_qq;
+
+extern const char* const portal_name;
+extern const char* const trading_name;
+extern const char* const home_name;
+extern const char* const forum_name;
 
 }

@@ -1,4 +1,6 @@
+#include "app/Application.h"
+
 int main()
 {
-    return 0;
+    return app::run_application();
 }

@@ -1,0 +1,58 @@
+#include "app/Application.h"
+
+#include "app/EndProgram.h"
+#include "app/MainWindow.h"
+#include "platform/InterfaceFont.h"
+#include "platform/WebView.h"
+#include "ui/layout/EmbeddedFiles.h"
+
+#include <gtkmm/main.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+// The program's own folder becomes the working directory.
+void enter_program_folder()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error && chdir(program.parent_path().c_str()) != 0) {
+        // Stay where we are: nothing of the program depends on it.
+    }
+}
+
+}
+
+int run_application()
+{
+    // Our own X11 window shapes, moves and captures need the X11 backend, also under XWayland.
+    gdk_set_allowed_backends("x11");
+    Gtk::Main toolkit;
+    platform::initialise_web_engine();
+    enter_program_folder();
+
+    std::unique_ptr<MainWindow> main_window;
+    try {
+        platform::install_interface_font(
+            [] { auto file = ui::embedded_file("fonts.conf"); return std::string(file.begin(), file.end()); }());
+        main_window = std::make_unique<MainWindow>();
+    } catch (const std::exception& error) {
+        fatal_error((std::string("无法创建主窗口：") + error.what()).c_str());
+    }
+
+    ui::Window& window = main_window->window();
+    window.centre_on_screen();
+    window.signal_created().emit();
+    window.signal_hide().connect([] { Gtk::Main::quit(); });
+    window.show();
+    window.present();
+    Gtk::Main::run();
+    EndProgram(0);
+}
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/controls/CommonDlg.h"
+#include "ui/controls/PicBox.h"
+#include "ui/controls/PicBtn.h"
+#include "ui/layout/ControlTree.h"
+
+#include <vector>
+
+namespace composer {
+
+// The composer page: eleven toggles that show and hide the badges over the frame, a
+// button that loads a photo into the frame and one that saves the frame as a BMP file.
+class ComposerPage {
+public:
+    explicit ComposerPage(ui::ControlTree& tree);
+
+    void toggle_badge(ui::PicBtn& badge);
+    void load_photo();
+    void save();
+
+private:
+    ui::Window& m_window;
+    ui::CommonDlg& m_dialog;
+    ui::PicBox& m_frame;
+};
+
+}

@@ -1,0 +1,20 @@
+#include "composer/SaveSnapshot.h"
+
+#include "composer/SnapshotWindow.h"
+#include "platform/FileAccess.h"
+
+namespace composer {
+
+void save_snapshot(ui::CommonDlg& dialog, ui::Control& frame, Gtk::Window& owner)
+{
+    dialog.set_dialog_kind(ui::CommonDlg::DialogKind::Save);
+    if (!dialog.open(owner))
+        return;
+    const std::vector<uint8_t> snapshot = SnapshotWindow(frame);
+    // An empty snapshot would replace the chosen file with nothing: keep the file instead.
+    if (snapshot.empty())
+        return;
+    platform::WriteFileBytes(dialog.file_name(), { std::span<const uint8_t>(snapshot) });
+}
+
+}

@@ -1,0 +1,174 @@
+#include "ui/controls/Control.h"
+
+#include "platform/CairoRegion.h"
+#include "platform/Cursors.h"
+
+#include <gtkmm/window.h>
+
+#include <algorithm>
+
+namespace ui {
+
+Control::Control(std::string name, Kind kind, int width, int height)
+    : m_name(std::move(name))
+    , m_kind(kind)
+    , m_width(width)
+    , m_height(height)
+{
+    set_has_window(true);
+    add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK
+               | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::SCROLL_MASK);
+    set_size_request(width, height);
+}
+
+Control::~Control() = default;
+
+void Control::add_child(Control& child, int x, int y)
+{
+    child.m_parent = this;
+    child.m_x = x;
+    child.m_y = y;
+    m_children.push_back(&child);
+    put(child, x, y);
+}
+
+std::pair<int, int> Control::place_in_window() const
+{
+    int x = 0;
+    int y = 0;
+    for (const Control* c = this; c; c = c->m_parent) {
+        x += c->m_x;
+        y += c->m_y;
+    }
+    return { x, y };
+}
+
+bool Control::is_shown() const
+{
+    for (const Gtk::Widget* w = this; w; w = w->get_parent()) {
+        if (!w->get_visible() || !w->get_child_visible())
+            return false;
+    }
+    return true;
+}
+
+void Control::set_shown(bool shown)
+{
+    set_visible(shown);
+}
+
+void Control::set_enabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    set_sensitive(enabled);
+    update_input_shape();
+    on_enabled_changed();
+}
+
+void Control::set_pointer(Pointer pointer)
+{
+    m_pointer = pointer;
+    apply_cursor();
+}
+
+void Control::update_input_shape()
+{
+    auto window = get_window();
+    if (!window)
+        return;
+    if (!m_enabled) {
+        window->input_shape_combine_region(platform::to_cairo_region(platform::Region {}), 0, 0);
+        return;
+    }
+    if (auto shape = input_shape())
+        window->input_shape_combine_region(platform::to_cairo_region(*shape), 0, 0);
+    else
+        gdk_window_input_shape_combine_region(window->gobj(), nullptr, 0, 0);
+}
+
+bool Control::move_window_with(const GdkEventButton* event)
+{
+    if (event->type != GDK_BUTTON_PRESS || event->button != 1)
+        return false;
+    auto* toplevel = dynamic_cast<Gtk::Window*>(get_toplevel());
+    if (!toplevel)
+        return false;
+    toplevel->begin_move_drag(static_cast<int>(event->button), static_cast<int>(event->x_root),
+                              static_cast<int>(event->y_root), event->time);
+    return true;
+}
+
+void Control::get_preferred_width_vfunc(int& minimum, int& natural) const
+{
+    minimum = natural = m_width;
+}
+
+void Control::get_preferred_height_vfunc(int& minimum, int& natural) const
+{
+    minimum = natural = m_height;
+}
+
+void Control::get_preferred_width_for_height_vfunc(int, int& minimum, int& natural) const
+{
+    minimum = natural = m_width;
+}
+
+void Control::get_preferred_height_for_width_vfunc(int, int& minimum, int& natural) const
+{
+    minimum = natural = m_height;
+}
+
+void Control::on_realize()
+{
+    Gtk::Fixed::on_realize();
+    apply_cursor();
+    update_input_shape();
+}
+
+void Control::on_map()
+{
+    Gtk::Fixed::on_map();
+    restack_children();
+    // A child shown later (a page made current) has just been realized on top.
+    if (m_parent)
+        m_parent->restack_children();
+}
+
+bool Control::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
+{
+    for (Gtk::Widget* child : get_children()) {
+        if (std::find(m_children.begin(), m_children.end(), child) == m_children.end())
+            propagate_draw(*child, cr);
+    }
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+        propagate_draw(**it, cr);
+    return false;
+}
+
+void Control::apply_cursor()
+{
+    if (auto window = get_window())
+        window->set_cursor(platform::cursor_for(get_display(), m_pointer == Pointer::Hand
+                                                                   ? platform::CursorShape::Hand
+                                                                   : platform::CursorShape::Arrow));
+}
+
+void Control::restack_children()
+{
+    // Windows created later stack higher; raise from the last child to the first so
+    // the first one ends on top.
+    for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
+        if (auto window = (*it)->get_window())
+            window->raise();
+    }
+}
+
+bool BodyControl::on_button_press_event(GdkEventButton* event)
+{
+    move_window_with(event);
+    return true;
+}
+
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/Region.h"
+
+#include <gtkmm/fixed.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+enum class Kind {
+    Window,
+    PicBtn,
+    TransLabel,
+    PageControl,
+    HtmlViewer,
+    PicBox,
+    ShapeBox,
+    GroupBox,
+    EditBox,
+    CommonDlg,
+};
+
+enum class Pointer { Arrow, Hand };
+
+// Every control is a GTK container with a GDK window of its own, placed at a fixed
+// rectangle of its parent's client area. The window system then clips a control to
+// its parent (also where it lies at a negative place), stacks siblings, and routes
+// presses by each window's input shape, so a disabled control or a cut-away part of
+// a shaped one hands its presses to whatever lies beneath.
+class Control : public Gtk::Fixed {
+public:
+    Control(std::string name, Kind kind, int width, int height);
+    ~Control() override;
+
+    const std::string& name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    int x() const { return m_x; }
+    int y() const { return m_y; }
+    Control* parent_control() const { return m_parent; }
+
+    // Places a child at (x, y) of this control's client area. Among siblings, the one
+    // added first lies on top.
+    void add_child(Control& child, int x, int y);
+    const std::vector<Control*>& children() const { return m_children; }
+
+    // Where the control's top-left corner lies in the top-level window, from the places
+    // of the layout, so also while the control or an ancestor is hidden.
+    std::pair<int, int> place_in_window() const;
+
+    // Shown only when the control and every ancestor of it are shown.
+    bool is_shown() const;
+    void set_shown(bool shown);
+
+    bool is_enabled() const { return m_enabled; }
+    void set_enabled(bool enabled);
+
+    void set_pointer(Pointer pointer);
+
+protected:
+    // The part of the control that takes the mouse, in its own coordinates; nullopt
+    // means the whole rectangle. Call `update_input_shape` when it changes.
+    virtual std::optional<platform::Region> input_shape() const { return std::nullopt; }
+    void update_input_shape();
+    virtual void on_enabled_changed() { }
+
+    // Hands a left-button press to the window system's move loop for the top-level
+    // window, as a press on a title bar would be. Returns true when it did.
+    bool move_window_with(const GdkEventButton* event);
+
+    void get_preferred_width_vfunc(int& minimum, int& natural) const override;
+    void get_preferred_height_vfunc(int& minimum, int& natural) const override;
+    void get_preferred_width_for_height_vfunc(int, int& minimum, int& natural) const override;
+    void get_preferred_height_for_width_vfunc(int, int& minimum, int& natural) const override;
+    void on_realize() override;
+    void on_map() override;
+    // Draws the children from the bottom of the stack up: the one added first, last.
+    bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
+
+private:
+    void apply_cursor();
+    void restack_children();
+
+    std::string m_name;
+    Kind m_kind;
+    int m_width;
+    int m_height;
+    int m_x { 0 };
+    int m_y { 0 };
+    Control* m_parent { nullptr };
+    bool m_enabled { true };
+    Pointer m_pointer { Pointer::Arrow };
+    std::vector<Control*> m_children;
+};
+
+// A control whose presses move the window: picture boxes, shape boxes and group boxes.
+class BodyControl : public Control {
+public:
+    using Control::Control;
+
+protected:
+    bool on_button_press_event(GdkEventButton* event) override;
+};
+
+}

@@ -1,0 +1,72 @@
+#include "ui/controls/GroupBox.h"
+
+#include "platform/ControlSkin.h"
+
+#include <pangomm/layout.h>
+
+namespace ui {
+
+namespace {
+
+void frame(const Cairo::RefPtr<Cairo::Context>& cr, double left, double top, double right, double bottom,
+           platform::Rgb colour)
+{
+    platform::set_source(cr, colour);
+    cr->rectangle(left + 0.5, top + 0.5, right - left - 1, bottom - top - 1);
+    cr->stroke();
+}
+
+}
+
+GroupBox::GroupBox(std::string name, int width, int height, Glib::ustring caption, platform::Rgb caption_colour,
+                   platform::Rgb background)
+    : BodyControl(std::move(name), Kind::GroupBox, width, height)
+    , m_caption(std::move(caption))
+    , m_caption_colour(caption_colour)
+    , m_background(background)
+{
+    m_skin_changed = platform::control_skin::signal_changed().connect([this] { queue_draw(); });
+}
+
+GroupBox::~GroupBox()
+{
+    m_skin_changed.disconnect();
+}
+
+bool GroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
+{
+    platform::set_source(cr, m_background);
+    cr->paint();
+
+    auto layout = create_pango_layout(m_caption);
+    int text_width = 0;
+    int text_height = 0;
+    layout->get_pixel_size(text_width, text_height);
+    // The frame runs through the middle of the caption's line.
+    const int top = m_caption.empty() ? 0 : text_height / 2;
+    const int w = width();
+    const int h = height();
+
+    cr->set_line_width(1);
+    if (auto outline = platform::control_skin::outline()) {
+        frame(cr, 0, top, w, h, *outline);
+        frame(cr, 1, top + 1, w - 1, h - 1, platform::window_colour);
+    } else {
+        // The etched frame: a shadow line with a highlight below and right of it.
+        frame(cr, 1, top + 1, w, h, platform::window_colour);
+        frame(cr, 0, top, w - 1, h - 1, { 160, 160, 160 });
+    }
+
+    if (!m_caption.empty()) {
+        constexpr int caption_x = 8;
+        platform::set_source(cr, m_background);
+        cr->rectangle(caption_x - 2, 0, text_width + 4, text_height);
+        cr->fill();
+        platform::set_source(cr, m_caption_colour);
+        cr->move_to(caption_x, 0);
+        layout->show_in_cairo_context(cr);
+    }
+    return Control::on_draw(cr);
+}
+
+}

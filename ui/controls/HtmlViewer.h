@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/WebView.h"
+#include "ui/controls/Control.h"
+
+namespace ui {
+
+// The embedded web browser, at the control's rectangle; a parent smaller than the view
+// shows only the part that lies inside it.
+class HtmlViewer : public Control {
+public:
+    HtmlViewer(std::string name, int width, int height);
+
+    std::string address() const { return m_view.address(); }
+    // Stores the address and starts loading it; the load goes on in the background.
+    void set_address(const std::string& address);
+
+protected:
+    bool on_button_press_event(GdkEventButton* event) override;
+
+private:
+    platform::WebView m_view;
+};
+
+}

@@ -1,0 +1,107 @@
+#include "ui/controls/Window.h"
+
+#include "platform/CairoImage.h"
+
+#include <gdk/gdkkeysyms.h>
+#include <gdkmm/general.h>
+#include <gdkmm/monitor.h>
+
+namespace ui {
+
+namespace {
+
+// The window's own surface: background colour, then the picture stretched over it.
+class Surface : public BodyControl {
+public:
+    Surface(int width, int height)
+        : BodyControl("", Kind::Window, width, height)
+    {
+    }
+
+    void set_picture(std::optional<platform::Image> picture)
+    {
+        m_picture = picture ? platform::to_cairo_surface(*picture) : Cairo::RefPtr<Cairo::ImageSurface>();
+        queue_draw();
+    }
+
+protected:
+    bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override
+    {
+        platform::set_source(cr, platform::dialog_face_colour);
+        cr->paint();
+        if (m_picture) {
+            cr->save();
+            cr->scale(static_cast<double>(width()) / m_picture->get_width(),
+                      static_cast<double>(height()) / m_picture->get_height());
+            cr->set_source(m_picture, 0, 0);
+            auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
+            pattern->set_filter(Cairo::FILTER_GOOD);
+            pattern->set_extend(Cairo::EXTEND_PAD);
+            cr->paint();
+            cr->restore();
+        }
+        return Control::on_draw(cr);
+    }
+
+private:
+    Cairo::RefPtr<Cairo::ImageSurface> m_picture;
+};
+
+}
+
+Window::Window(const Glib::ustring& title, int width, int height)
+    : m_width(width)
+    , m_height(height)
+{
+    set_title(title);
+    set_decorated(false);
+    set_resizable(false);
+    set_skip_taskbar_hint(false);
+    set_keep_above(false);
+    set_default_size(width, height);
+    set_size_request(width, height);
+    m_client = Gtk::manage(new Surface(width, height));
+    add(*m_client);
+    m_client->show();
+}
+
+Window::~Window() = default;
+
+void Window::set_background_picture(std::optional<platform::Image> picture)
+{
+    static_cast<Surface*>(m_client)->set_picture(std::move(picture));
+}
+
+void Window::set_icon_picture(const platform::Image& icon)
+{
+    auto pixbuf = Gdk::Pixbuf::create(Gdk::COLORSPACE_RGB, true, 8, icon.width, icon.height);
+    for (int y = 0; y < icon.height; ++y)
+        std::copy_n(icon.rgba.data() + static_cast<size_t>(y) * icon.width * 4, icon.width * 4,
+                    pixbuf->get_pixels() + static_cast<size_t>(y) * pixbuf->get_rowstride());
+    set_icon(pixbuf);
+}
+
+void Window::centre_on_screen()
+{
+    auto monitor = get_display()->get_primary_monitor();
+    if (!monitor)
+        monitor = get_display()->get_monitor(0);
+    Gdk::Rectangle area;
+    if (monitor)
+        monitor->get_geometry(area);
+    // Integer division, truncating toward zero.
+    move(area.get_x() + (area.get_width() - m_width) / 2, area.get_y() + (area.get_height() - m_height) / 2);
+}
+
+bool Window::on_key_press_event(GdkEventKey* event)
+{
+    if (Gtk::Window::on_key_press_event(event))
+        return true;
+    if (event->keyval == GDK_KEY_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+}

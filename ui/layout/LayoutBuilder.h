@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/layout/ControlTree.h"
+#include "ui/layout/Layout.h"
+
+#include <memory>
+
+namespace ui {
+
+// Builds the window, hidden, and all its controls in layout order with their pictures,
+// settings and initial states. Throws std::exception when the layout cannot be built.
+std::unique_ptr<ControlTree> build_main_window(const layout::WindowSpec& window,
+                                               const std::vector<layout::ControlSpec>& controls);
+
+}
