@@ -21,11 +21,10 @@ Region CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipse_
 
 void SetWindowRgn(Gtk::Window& window, const Region& region, bool redraw)
 {
-    gtk_widget_realize(GTK_WIDGET(window.gobj()));
-    auto gdk_window = window.get_window();
+    // Through the widget, so that GTK applies the shape again should it re-create the window.
     auto shape = to_cairo_region(region);
-    gdk_window->shape_combine_region(shape, 0, 0);
-    gdk_window->input_shape_combine_region(shape, 0, 0);
+    gtk_widget_shape_combine_region(GTK_WIDGET(window.gobj()), shape->cobj());
+    gtk_widget_input_shape_combine_region(GTK_WIDGET(window.gobj()), shape->cobj());
     if (redraw)
         window.queue_draw();
 }

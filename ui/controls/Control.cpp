@@ -75,17 +75,11 @@ void Control::set_pointer(Pointer pointer)
 
 void Control::update_input_shape()
 {
-    auto window = get_window();
-    if (!window)
-        return;
-    if (!m_enabled) {
-        window->input_shape_combine_region(platform::to_cairo_region(platform::Region {}), 0, 0);
-        return;
-    }
-    if (auto shape = input_shape())
-        window->input_shape_combine_region(platform::to_cairo_region(*shape), 0, 0);
-    else
-        gdk_window_input_shape_combine_region(window->gobj(), nullptr, 0, 0);
+    // Through the widget, not its GDK window: GTK applies the widget's input shape to
+    // the window again whenever it realizes it.
+    std::optional<platform::Region> shape = m_enabled ? input_shape() : platform::Region {};
+    gtk_widget_input_shape_combine_region(GTK_WIDGET(gobj()),
+                                          shape ? platform::to_cairo_region(*shape)->cobj() : nullptr);
 }
 
 bool Control::move_window_with(const GdkEventButton* event)
@@ -124,7 +118,6 @@ void Control::on_realize()
 {
     Gtk::Fixed::on_realize();
     apply_cursor();
-    update_input_shape();
 }
 
 void Control::on_map()
