@@ -129,6 +129,16 @@ void Control::on_map()
         m_parent->restack_children();
 }
 
+bool Control::on_button_release_event(GdkEventButton*)
+{
+    return true;
+}
+
+bool Control::on_motion_notify_event(GdkEventMotion*)
+{
+    return true;
+}
+
 bool Control::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     for (Gtk::Widget* child : get_children()) {

@@ -78,6 +78,11 @@ protected:
     void get_preferred_height_for_width_vfunc(int, int& minimum, int& natural) const override;
     void on_realize() override;
     void on_map() override;
+    // What reaches a control's own window stays with it: releases and motions that a
+    // control leaves unhandled do not pass on to the control that holds it, as a release
+    // on a label inside a button is not a release on the button.
+    bool on_button_release_event(GdkEventButton* event) override;
+    bool on_motion_notify_event(GdkEventMotion* event) override;
     // Draws the children from the bottom of the stack up: the one added first, last.
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
 

@@ -22,7 +22,7 @@ void PicBtn::set_picture(Look look, std::optional<platform::Image> picture)
     } else {
         slot.reset();
     }
-    m_shaped_for = nullptr;
+    m_shape_stale = true;
     picture_changed();
 }
 
@@ -31,7 +31,7 @@ void PicBtn::set_key_colour(std::optional<platform::Rgb> key)
     if (m_key == key)
         return;
     m_key = key;
-    m_shaped_for = nullptr;
+    m_shape_stale = true;
     picture_changed();
 }
 
@@ -63,8 +63,9 @@ const PicBtn::Picture* PicBtn::shown_picture() const
 void PicBtn::picture_changed()
 {
     const Picture* shown = shown_picture();
-    if (m_key && shown != m_shaped_for) {
+    if (m_key && (m_shape_stale || shown != m_shaped_for)) {
         m_shaped_for = shown;
+        m_shape_stale = false;
         if (!shown) {
             m_shape = platform::Region {};
         } else {

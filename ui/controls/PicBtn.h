@@ -66,7 +66,9 @@ private:
     bool m_held { false };
     std::optional<Picture> m_pictures[4];
     std::optional<platform::Rgb> m_key;
+    // The picture the shape was cut for; stale after a picture or the key is replaced.
     const Picture* m_shaped_for { nullptr };
+    bool m_shape_stale { true };
     std::optional<platform::Region> m_shape;
     sigc::signal<void()> m_click;
 };
