@@ -31,6 +31,13 @@ inline constexpr Colour grey { 128, 128, 128 };
 inline constexpr Colour black { 0, 0, 0 };
 inline constexpr Colour white { 255, 255, 255 };
 
+// Whether each channel of `seen` lies within `tolerance` of `want`: for smoothed pictures.
+inline bool near(Colour seen, Colour want, int tolerance)
+{
+    auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
+    return close(seen.red, want.red) && close(seen.green, want.green) && close(seen.blue, want.blue);
+}
+
 // An opaque width × height image whose pixel (x, y) is colour_of(x, y).
 platform::Image make_image(int width, int height, const std::function<Colour(int x, int y)>& colour_of);
 platform::Image solid_image(int width, int height, Colour colour);

@@ -75,13 +75,18 @@ bool PicBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     platform::set_source(cr, m_background);
     cr->paint();
-    if (!m_surfaces.empty()) {
+    // A border takes the outermost pixels: the client area, where the picture goes, lies inside it.
+    const int inset = m_border ? 1 : 0;
+    const int client_width = width() - 2 * inset;
+    const int client_height = height() - 2 * inset;
+    if (!m_surfaces.empty() && client_width > 0 && client_height > 0) {
         const auto& surface = m_surfaces[m_frame];
         cr->save();
-        cr->rectangle(0, 0, width(), height());
+        cr->rectangle(inset, inset, client_width, client_height);
         cr->clip();
-        cr->scale(static_cast<double>(width()) / surface->get_width(),
-                  static_cast<double>(height()) / surface->get_height());
+        cr->translate(inset, inset);
+        cr->scale(static_cast<double>(client_width) / surface->get_width(),
+                  static_cast<double>(client_height) / surface->get_height());
         cr->set_source(surface, 0, 0);
         // Smooth scaling on displays of more than 16 bits, plain pixel repetition otherwise.
         auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
