@@ -2,9 +2,8 @@
 
 #include <glibmm/fileutils.h>
 #include <glibmm/miscutils.h>
+#include <glibmm/unicode.h>
 #include <gtkmm/filechooserdialog.h>
-
-#include <fnmatch.h>
 
 namespace platform {
 
@@ -23,19 +22,31 @@ std::vector<std::string> split(const std::string& text, char separator)
     }
 }
 
+// "*.jpg" as "*.[jJ][pP][gG]": GTK matches patterns case-sensitively.
+std::string either_case(const std::string& pattern)
+{
+    std::string glob;
+    for (char c : pattern) {
+        const char lower = Glib::Ascii::tolower(c);
+        const char upper = Glib::Ascii::toupper(c);
+        if (lower == upper)
+            glob += c;
+        else
+            glob += std::string { '[', lower, upper, ']' };
+    }
+    return glob;
+}
+
+// Plain patterns rather than a custom match function: the completion of a path typed into
+// the dialog asks the filter about names whose other details it leaves unset, and gtkmm's
+// wrapper of a custom filter copies those unset (null) strings and crashes.
 Glib::RefPtr<Gtk::FileFilter> to_gtk_filter(const FileFilter& filter)
 {
     auto gtk_filter = Gtk::FileFilter::create();
     gtk_filter->set_name(filter.description);
     // Patterns match regardless of case, so *.jpg also lists PHOTO.JPG.
-    auto patterns = filter.patterns;
-    gtk_filter->add_custom(Gtk::FILE_FILTER_DISPLAY_NAME, [patterns](const Gtk::FileFilter::Info& info) {
-        for (const auto& pattern : patterns) {
-            if (fnmatch(pattern.c_str(), info.display_name.c_str(), FNM_CASEFOLD) == 0)
-                return true;
-        }
-        return false;
-    });
+    for (const auto& pattern : filter.patterns)
+        gtk_filter->add_pattern(either_case(pattern));
     return gtk_filter;
 }
 

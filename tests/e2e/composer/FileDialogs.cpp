@@ -1,0 +1,168 @@
+#include "tests/e2e/composer/FileDialogs.h"
+
+#include "tests/support/ScreenImage.h"
+#include "tests/support/Wait.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <optional>
+#include <stdexcept>
+
+namespace composer_e2e {
+
+using testing_support::Milliseconds;
+using testing_support::WindowId;
+
+namespace {
+
+// The dialogs' own titles.
+constexpr const char* open_title = "打开";
+constexpr const char* save_title = "另存为";
+
+constexpr Milliseconds dialog_wait { 15'000 };
+// Enter sometimes only closes the location completion that typing opened; if the dialog
+// has not answered by then, Enter is pressed again.
+constexpr Milliseconds enter_answer_wait { 3'000 };
+constexpr int enter_attempts = 5;
+
+// A window that GTK shows over `parent`, such as the replace prompt over a save dialog.
+std::optional<WindowId> transient_of(const testing_support::XDisplay& display, WindowId parent)
+{
+    Window root_return = None, parent_return = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display.get(), display.root(), &root_return, &parent_return, &children, &count))
+        return std::nullopt;
+    std::optional<WindowId> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Window owner = None;
+        if (XGetTransientForHint(display.get(), children[i], &owner) && owner == parent
+            && display.is_viewable(children[i]))
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+}
+
+void FileDialogs::fail(const std::string& what) const
+{
+    // The whole screen, for looking at what the dialog showed.
+    const auto png = std::filesystem::temp_directory_path() / "e2e_composer-dialog.png";
+    XWindowAttributes root {};
+    XGetWindowAttributes(m_display.get(), m_display.root(), &root);
+    try {
+        testing_support::grab(m_display, 0, 0, root.width, root.height).save_png(png);
+    } catch (const std::exception&) {
+    }
+    throw std::runtime_error(what + " (the screen is saved as " + png.string() + ")");
+}
+
+FileDialogs::FileDialogs(const testing_support::XDisplay& display, testing_support::Keyboard& keyboard)
+    : m_display(display)
+    , m_keyboard(keyboard)
+{
+}
+
+WindowId FileDialogs::wait_dialog(const char* title)
+{
+    auto dialog = m_display.find_window_by_name(title, dialog_wait);
+    if (!dialog)
+        fail(std::string("the dialog \"") + title + "\" did not show");
+    // Let GTK finish showing it and give its field the focus.
+    testing_support::settle(Milliseconds(300));
+    return *dialog;
+}
+
+void FileDialogs::enter(WindowId dialog, ReplacePrompt prompt)
+{
+    std::optional<WindowId> prompt_window;
+    auto answered = [&] {
+        prompt_window = transient_of(m_display, dialog);
+        return prompt_window || !m_display.is_viewable(dialog);
+    };
+    bool done = false;
+    for (int attempt = 0; attempt < enter_attempts && !done; ++attempt) {
+        m_keyboard.key(XK_Return);
+        done = testing_support::wait_until(answered, enter_answer_wait);
+    }
+    if (!done)
+        fail("the file dialog did not take Enter");
+
+    if (prompt == ReplacePrompt::NotAsked) {
+        if (prompt_window)
+            fail("the save dialog asked before replacing a file that should be new");
+        return;
+    }
+    if (!prompt_window)
+        fail("the save dialog took an existing file's name without asking first");
+    testing_support::settle(Milliseconds(300));
+    if (prompt == ReplacePrompt::Replace) {
+        m_keyboard.key_combo({ XK_Alt_L, XK_r });
+        if (!m_display.wait_unmapped(dialog, dialog_wait))
+            fail("Alt+R on the replace prompt did not close the save dialog");
+    } else {
+        m_keyboard.key(XK_Escape);
+        if (!m_display.wait_unmapped(*prompt_window, dialog_wait))
+            fail("Escape did not close the replace prompt");
+        if (!m_display.is_viewable(dialog))
+            fail("declining the replace prompt closed the save dialog");
+    }
+}
+
+void FileDialogs::escape(WindowId dialog)
+{
+    m_keyboard.key(XK_Escape);
+    if (!m_display.wait_unmapped(dialog, dialog_wait))
+        fail("Escape did not close the file dialog");
+}
+
+void FileDialogs::open_file(const std::filesystem::path& path)
+{
+    const WindowId dialog = wait_dialog(open_title);
+    m_keyboard.key_combo({ XK_Control_L, XK_l });
+    // The location field is made and focused on Ctrl+L; keys typed at once may miss it.
+    testing_support::settle(Milliseconds(300));
+    m_keyboard.key_combo({ XK_Control_L, XK_a });
+    m_keyboard.type_text(path.string());
+    enter(dialog, ReplacePrompt::NotAsked);
+}
+
+void FileDialogs::save_file(const std::filesystem::path& path, ReplacePrompt prompt)
+{
+    const WindowId dialog = wait_dialog(save_title);
+    // The name field has the focus and may hold the last name: replace all of it.
+    m_keyboard.key_combo({ XK_Control_L, XK_a });
+    m_keyboard.type_text(path.string());
+    enter(dialog, prompt);
+    if (prompt == ReplacePrompt::Decline)
+        escape(dialog);
+}
+
+void FileDialogs::accept_open()
+{
+    enter(wait_dialog(open_title), ReplacePrompt::NotAsked);
+}
+
+void FileDialogs::accept_save(ReplacePrompt prompt)
+{
+    const WindowId dialog = wait_dialog(save_title);
+    enter(dialog, prompt);
+    if (prompt == ReplacePrompt::Decline)
+        escape(dialog);
+}
+
+void FileDialogs::cancel_open()
+{
+    escape(wait_dialog(open_title));
+}
+
+void FileDialogs::cancel_save()
+{
+    escape(wait_dialog(save_title));
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tests/support/Keyboard.h"
+#include "tests/support/XDisplay.h"
+
+#include <filesystem>
+#include <string>
+
+namespace composer_e2e {
+
+// What a save dialog is expected to ask before it takes an existing file's name.
+enum class ReplacePrompt {
+    NotAsked, // a new name: no prompt
+    Replace, // the prompt comes and is answered with its "Replace" mnemonic, Alt+R
+    Decline, // the prompt comes and is closed with Escape, back to the dialog
+};
+
+// The program's GTK file dialogs driven from the keyboard as a user would: a full path
+// typed into the location field (Ctrl+L) of an open dialog or into the name field of a
+// save dialog, then Enter. Each call waits for the dialog to show and, unless declined,
+// to close; it throws when the dialog does not behave. The pointer is left where it was,
+// on the button that opened the dialog, so the keys reach the program whichever way the
+// X server gives out the keyboard focus.
+class FileDialogs {
+public:
+    FileDialogs(const testing_support::XDisplay& display, testing_support::Keyboard& keyboard);
+
+    void open_file(const std::filesystem::path& path);
+    void save_file(const std::filesystem::path& path, ReplacePrompt prompt = ReplacePrompt::NotAsked);
+    // Enter on whatever the dialog holds when it opens.
+    void accept_open();
+    void accept_save(ReplacePrompt prompt);
+    // Escape.
+    void cancel_open();
+    void cancel_save();
+
+private:
+    testing_support::WindowId wait_dialog(const char* title);
+    void enter(testing_support::WindowId dialog, ReplacePrompt prompt);
+    void escape(testing_support::WindowId dialog);
+    [[noreturn]] void fail(const std::string& what) const;
+
+    const testing_support::XDisplay& m_display;
+    testing_support::Keyboard& m_keyboard;
+};
+
+}

@@ -1,0 +1,63 @@
+#include "tests/e2e/composer/RgbImage.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace composer_e2e {
+
+RgbImage::RgbImage(int width, int height, Rgb fill)
+    : m_width(width)
+    , m_height(height)
+    , m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill)
+{
+}
+
+std::size_t RgbImage::index(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside "
+                                + std::to_string(m_width) + " x " + std::to_string(m_height));
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
+}
+
+RgbImage RgbImage::read(const std::filesystem::path& path)
+{
+    GError* error = nullptr;
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
+    if (!pixbuf) {
+        std::string message = error ? error->message : "unknown error";
+        g_clear_error(&error);
+        throw std::runtime_error("cannot read " + path.string() + ": " + message);
+    }
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* rows = gdk_pixbuf_read_pixels(pixbuf);
+    RgbImage image(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const guchar* p = rows + y * stride + x * channels;
+            image.at(x, y) = { p[0], p[1], p[2] };
+        }
+    }
+    g_object_unref(pixbuf);
+    return image;
+}
+
+RgbImage RgbImage::from_screen(const testing_support::ScreenImage& screen)
+{
+    RgbImage image(screen.width(), screen.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.at(x, y) = screen.at(x, y);
+    }
+    return image;
+}
+
+void RgbImage::save_png(const std::filesystem::path& path) const
+{
+    testing_support::ScreenImage(m_width, m_height, m_pixels).save_png(path);
+}
+
+}

@@ -1,0 +1,150 @@
+#include "tests/e2e/composer/TestPhotos.h"
+
+#include "tests/support/Files.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace composer_e2e {
+
+BlockPhoto::BlockPhoto(int width, int height, std::vector<std::vector<Rgb>> blocks)
+    : m_width(width)
+    , m_height(height)
+    , m_blocks(std::move(blocks))
+{
+    if (width <= 0 || height <= 0 || m_blocks.empty() || m_blocks[0].empty())
+        throw std::invalid_argument("BlockPhoto: no pixels or no blocks");
+    for (const auto& row : m_blocks) {
+        if (row.size() != m_blocks[0].size())
+            throw std::invalid_argument("BlockPhoto: rows of different lengths");
+    }
+}
+
+int BlockPhoto::column_at(double x) const
+{
+    const int columns = static_cast<int>(m_blocks[0].size());
+    return std::clamp(static_cast<int>(std::floor(x * columns / m_width)), 0, columns - 1);
+}
+
+int BlockPhoto::row_at(double y) const
+{
+    const int rows = static_cast<int>(m_blocks.size());
+    return std::clamp(static_cast<int>(std::floor(y * rows / m_height)), 0, rows - 1);
+}
+
+Rgb BlockPhoto::at(int x, int y) const
+{
+    return m_blocks[row_at(y + 0.5)][column_at(x + 0.5)];
+}
+
+RgbImage BlockPhoto::image() const
+{
+    RgbImage image(m_width, m_height);
+    for (int y = 0; y < m_height; ++y) {
+        for (int x = 0; x < m_width; ++x)
+            image.at(x, y) = at(x, y);
+    }
+    return image;
+}
+
+std::optional<Rgb> BlockPhoto::stretched_at(int x, int y, int frame_width, int frame_height, double margin) const
+{
+    // The part of the photo that can reach frame pixel (x, y), in photo pixels.
+    const double sx = static_cast<double>(m_width) / frame_width;
+    const double sy = static_cast<double>(m_height) / frame_height;
+    const double left = (x - margin) * sx, right = (x + 1 + margin) * sx;
+    const double top = (y - margin) * sy, bottom = (y + 1 + margin) * sy;
+    // Just inside the far edges, which belong to the next pixel.
+    const double inside = 1e-6;
+    const int column = column_at(left);
+    const int row = row_at(top);
+    if (column != column_at(right - inside) || row != row_at(bottom - inside))
+        return std::nullopt;
+    return m_blocks[row][column];
+}
+
+RgbImage gradient_photo()
+{
+    RgbImage image(140, 226);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.at(x, y) = { static_cast<uint8_t>(x + 60), static_cast<uint8_t>(y + 15),
+                               static_cast<uint8_t>((3 * x + 5 * y) % 256) };
+    }
+    return image;
+}
+
+namespace {
+
+void put_u16(std::string& out, std::size_t at, uint16_t value)
+{
+    out[at] = static_cast<char>(value & 0xff);
+    out[at + 1] = static_cast<char>(value >> 8);
+}
+
+void put_u32(std::string& out, std::size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[at + i] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+}
+
+void write_bmp24(const std::filesystem::path& path, const RgbImage& image)
+{
+    const std::size_t stride = (3 * static_cast<std::size_t>(image.width()) + 3) / 4 * 4;
+    const std::size_t size = 54 + stride * image.height();
+    std::string file(size, '\0');
+    file[0] = 'B';
+    file[1] = 'M';
+    put_u32(file, 2, static_cast<uint32_t>(size));
+    put_u32(file, 10, 54);
+    put_u32(file, 14, 40);
+    put_u32(file, 18, static_cast<uint32_t>(image.width()));
+    put_u32(file, 22, static_cast<uint32_t>(image.height()));
+    put_u16(file, 26, 1);
+    put_u16(file, 28, 24);
+    put_u32(file, 34, static_cast<uint32_t>(stride * image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        std::size_t at = 54 + stride * (image.height() - 1 - y);
+        for (int x = 0; x < image.width(); ++x, at += 3) {
+            const Rgb c = image.at(x, y);
+            file[at] = static_cast<char>(c.blue);
+            file[at + 1] = static_cast<char>(c.green);
+            file[at + 2] = static_cast<char>(c.red);
+        }
+    }
+    testing_support::write_file(path, file);
+}
+
+void write_jpeg(const std::filesystem::path& path, const BlockPhoto& photo)
+{
+    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, photo.width(), photo.height());
+    if (!pixbuf)
+        throw std::runtime_error("write_jpeg: out of memory");
+    guchar* rows = gdk_pixbuf_get_pixels(pixbuf);
+    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+    for (int y = 0; y < photo.height(); ++y) {
+        guchar* p = rows + static_cast<std::ptrdiff_t>(y) * stride;
+        for (int x = 0; x < photo.width(); ++x, p += 3) {
+            const Rgb c = photo.at(x, y);
+            p[0] = c.red;
+            p[1] = c.green;
+            p[2] = c.blue;
+        }
+    }
+    GError* error = nullptr;
+    const gboolean saved = gdk_pixbuf_save(pixbuf, path.c_str(), "jpeg", &error, "quality", "95", nullptr);
+    g_object_unref(pixbuf);
+    if (!saved) {
+        std::string message = error ? error->message : "unknown error";
+        g_clear_error(&error);
+        throw std::runtime_error("write_jpeg " + path.string() + ": " + message);
+    }
+}
+
+}
