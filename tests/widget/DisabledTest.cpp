@@ -138,4 +138,41 @@ TEST_F(DisabledLabel, IsDrawnExactlyLikeAnEnabledOne)
     EXPECT_GT(text_pixels, 0) << "no pixel shows the text colour";
 }
 
+TEST_F(DisabledLabel, APressOnTheTextOfADisabledLabelIsAPressOnTheTwoStatePlateBeneath)
+{
+    // As a section label lies on its header plate.
+    make_window(300, 200);
+    auto* label = Gtk::manage(new ui::TransLabel("label", 64, 16));
+    label->set_text("MMMMMM");
+    label->set_text_colour(to_platform(red));
+    label->set_align(ui::TransLabel::Align::Centre);
+    label->show();
+    auto* plate = Gtk::manage(new ui::PicBtn("plate", 70, 25, ui::PicBtn::Mode::TwoState));
+    plate->set_picture(ui::PicBtn::Look::Normal, solid_image(70, 25, cyan));
+    plate->set_picture(ui::PicBtn::Look::Pressed, solid_image(70, 25, blue));
+    int clicks = 0;
+    plate->signal_click().connect([&] { ++clicks; });
+    plate->show();
+    client().add_child(*label, 33, 32);
+    client().add_child(*plate, 30, 27);
+    label->set_enabled(false);
+    show_window();
+
+    // A pixel of the text itself.
+    const ScreenImage seen = look(*label);
+    std::optional<Point> on_text;
+    for (int y = 0; y < seen.height() && !on_text; ++y)
+        for (int x = 0; x < seen.width() && !on_text; ++x)
+            if (seen.at(x, y) == red)
+                on_text = Point { x, y };
+    ASSERT_TRUE(on_text) << "no pixel of the text";
+
+    click(at(*label, on_text->x, on_text->y));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(plate->is_checked());
+    EXPECT_EQ(pixel(*plate, 1, 1), blue);
+    // The label is still drawn over the checked plate.
+    EXPECT_EQ(pixel(*label, on_text->x, on_text->y), red);
+}
+
 }

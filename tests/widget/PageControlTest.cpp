@@ -149,3 +149,32 @@ TEST_F(PageControlTest, AnUnknownPageChangesNothing)
 }
 
 }
+
+namespace {
+
+TEST_F(PageControlTest, OverlappingSiblingsOnAPageShownLaterKeepTheirStacking)
+{
+    make_window(300, 200);
+    pages = Gtk::manage(new ui::PageControl("pages", 240, 160, 2));
+    pages->show();
+    client().add_child(*pages, 30, 20);
+    // On page 1, added first and so on top: a red button over a blue one.
+    pages->add_page_child(*on_0.control, 1, 20, 20);
+    pages->add_page_child(*on_1.control, 1, 60, 40);
+    pages->set_current_page(0);
+    show_window();
+
+    for (int round = 0; round < 2; ++round) {
+        pages->set_current_page(1);
+        // (80, 50) of the page lies on both buttons.
+        EXPECT_EQ(pixel(*pages, 80, 50), red) << "round " << round;
+        EXPECT_EQ(pixel(*pages, 130, 70), blue) << "round " << round;
+        click(at(*pages, 80, 50));
+        EXPECT_EQ(on_0.clicks, round + 1);
+        EXPECT_EQ(on_1.clicks, 0);
+        pages->set_current_page(0);
+        EXPECT_EQ(pixel(*pages, 80, 50), page_colour);
+    }
+}
+
+}

@@ -28,19 +28,20 @@ ui::Window& WidgetTest::make_window(int width, int height)
     return *m_window;
 }
 
-void WidgetTest::show_window()
+void WidgetTest::show_window_at(Point place)
 {
     m_window->show();
     m_window->present();
     const bool mapped = run_until([this] { return window_id() != 0 && m_x.is_viewable(window_id()); });
     if (!mapped)
         throw std::runtime_error("the test window did not map");
-    const bool placed = run_until([this] {
+    const bool placed = run_until([this, place] {
         const auto geometry = m_x.geometry(window_id());
-        return geometry && geometry->x == window_place.x && geometry->y == window_place.y;
+        return geometry && geometry->x == place.x && geometry->y == place.y;
     });
     if (!placed)
-        throw std::runtime_error("the test window is not at its place");
+        throw std::runtime_error("the test window is not at " + std::to_string(place.x) + ", "
+                                 + std::to_string(place.y));
     repaint(*m_window);
 }
 

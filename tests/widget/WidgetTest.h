@@ -34,7 +34,8 @@ protected:
     ui::Window& window() { return *m_window; }
     ui::Control& client() { return m_window->client(); }
     // Shows the window and waits until it is mapped, at its place and painted.
-    void show_window();
+    void show_window() { show_window_at(window_place); }
+    void show_window_at(Point place);
     testing_support::WindowId window_id() { return x11_window(*m_window); }
 
     // Where (x, y) of the control lies on the screen now.
