@@ -25,6 +25,9 @@ WebView::WebView()
     GtkWidget* view = webkit_web_view_new();
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
     webkit_settings_set_zoom_text_only(settings, TRUE);
+    // Both views lie partly outside the parents that clip them. Composited, the engine then
+    // leaves the visible part blank or cut short; drawn directly, it shows it as laid out.
+    webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_web_view_set_zoom_level(WEBKIT_WEB_VIEW(view), 1.0);
     g_signal_connect(view, "create", G_CALLBACK(open_browser_window), nullptr);
     m_widget = Gtk::manage(Glib::wrap(view));

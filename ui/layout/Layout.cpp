@@ -155,7 +155,10 @@ std::vector<ControlSpec> build_controls()
         // Page 1: the QQ Show lookup.
         on_page(1, "外形框3", { 5, 5, 154, 239 }, black_mat()),
         control("外形框4", "外形框3", { 7, 7, 140, 226 }, ShapeBoxSettings { black, std::nullopt }),
-        tab_stop(control("超文本浏览框1", "外形框4", { -12, -17, 231, 247 },
+        // WebKit shows a lone picture at the top of the view, centred across it: as high as
+        // the frame and 92 px wider, the view puts a 140 x 226 picture exactly into the frame,
+        // and a vertical scroll bar, if a page has one, lies outside it on the right.
+        tab_stop(control("超文本浏览框1", "外形框4", { -46, 0, 232, 226 },
                          HtmlViewerSettings { app::addresses::lookup_start() })),
         on_page(1, "分组框2", { 163, 5, 200, 189 }, GroupBoxSettings { "历史查询", section_blue, white }),
         on_page(1, "图形按钮31", { 162, 222, 92, 28 }, push(three("query"))),

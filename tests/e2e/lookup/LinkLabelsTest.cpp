@@ -1,0 +1,109 @@
+// The four link labels of the bottom band, pressed through the X server, seen from the
+// default browser they open their addresses in.
+
+#include <gtest/gtest.h>
+
+#include "tests/e2e/lookup/ServedPages.h"
+
+namespace lookup_e2e {
+namespace {
+
+using Addresses = std::vector<std::string>;
+using testing_support::Point;
+
+const Link links[] { portal_link(), trading_link(), home_link(), forum_link() };
+
+// A point on the label's text, `shift` pixels along it.
+Point on_text(ServedProgram& program, const Area& label, int shift = 0)
+{
+    return program.at(label.x + 12 + shift, label.centre_y());
+}
+
+// The press itself opens the page, while the button is still down.
+TEST(LinkLabels, EachPressOpensItsAddressOnceBeforeTheRelease)
+{
+    ServedProgram program(standard_sites());
+    Addresses expected;
+    for (const Link& link : links) {
+        SCOPED_TRACE(link.name);
+        Point point = on_text(program, link.label);
+        program.pointer().move_to(point.x, point.y);
+        program.pointer().press();
+        expected.push_back(link.address);
+        EXPECT_TRUE(program.browser().wait_opened(expected.size(), long_wait));
+        program.pointer().release();
+        EXPECT_EQ(program.browser().opened(), expected);
+    }
+    // The browser opens them: the program itself fetches none of them.
+    ASSERT_TRUE(program.portal().wait_for_request(banner_target, long_wait));
+    EXPECT_EQ(program.trading().requests(), Addresses {});
+    EXPECT_EQ(program.home().requests(), Addresses {});
+    EXPECT_EQ(program.portal().requests(), Addresses { banner_target });
+}
+
+// A double-click is one press and a double-click, which opens nothing; two presses apart are
+// two presses; a press is not taken back by moving off before the release. Each check ends
+// with a press on another label at another place, so that it is no double-click itself.
+TEST(LinkLabels, ADoubleClickOpensOnceAndTwoSeparatePressesTwice)
+{
+    ServedProgram program(standard_sites());
+    const Link& portal = portal_link();
+    const Link& trading = trading_link();
+    const Link& home = home_link();
+    const Link& forum = forum_link();
+
+    Point point = on_text(program, portal.label);
+    program.pointer().double_click(point.x, point.y);
+    ASSERT_NO_FATAL_FAILURE(program.open_with_label(forum.label, forum.address));
+    EXPECT_EQ(program.browser().opened(), (Addresses { portal.address, forum.address }));
+
+    // Far enough apart not to make a double-click.
+    for (int shift : { 0, 30 }) {
+        point = on_text(program, home.label, shift);
+        program.pointer().click(point.x, point.y);
+    }
+    ASSERT_TRUE(program.browser().wait_opened(4, long_wait));
+
+    point = on_text(program, trading.label);
+    program.pointer().move_to(point.x, point.y);
+    program.pointer().press();
+    Point away = program.centre_of(banner);
+    program.pointer().move_to(away.x, away.y);
+    program.pointer().release();
+    ASSERT_NO_FATAL_FAILURE(program.open_with_label(portal.label, portal.address));
+
+    EXPECT_EQ(program.browser().opened(), (Addresses { portal.address, forum.address, home.address, home.address,
+                                                       trading.address, portal.address }));
+}
+
+// A press on another control ends a double-click, as the window system counts them: the
+// label pressed again at the same place right after is pressed anew.
+TEST(LinkLabels, DISABLED_APressAfterAClickElsewhereOpensAgain)
+{
+    ServedProgram program(standard_sites());
+    const Link& home = home_link();
+    Point point = on_text(program, home.label);
+    program.pointer().click(point.x, point.y);
+    program.click(section_plates[0]);
+    program.pointer().click(point.x, point.y);
+    ASSERT_NO_FATAL_FAILURE(program.open_with_label(trading_link().label, trading_link().address));
+    EXPECT_EQ(program.browser().opened(), (Addresses { home.address, home.address, trading_link().address }));
+}
+
+// Other buttons, the wheel and the pointer passing over them open nothing; a left press
+// afterwards shows that all of it has been handled.
+TEST(LinkLabels, OtherButtonsTheWheelAndHoveringOpenNothing)
+{
+    ServedProgram program(standard_sites());
+    for (const Link& link : links) {
+        Point point = on_text(program, link.label);
+        for (unsigned int button : { 3u, 2u, 4u, 5u })
+            program.pointer().click(point.x, point.y, button);
+        program.pointer().move_to(point.x + 20, point.y);
+    }
+    ASSERT_NO_FATAL_FAILURE(program.open_with_label(links[1].label, links[1].address));
+    EXPECT_EQ(program.browser().opened(), Addresses { links[1].address });
+}
+
+}
+}

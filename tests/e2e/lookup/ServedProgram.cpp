@@ -1,0 +1,153 @@
+#include "tests/e2e/lookup/ServedProgram.h"
+
+#include "tests/e2e/lookup/Pictures.h"
+#include "tests/support/Environment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <unistd.h>
+
+#ifndef MORVANTA_LOCAL_BINARY
+#error "MORVANTA_LOCAL_BINARY must name the local build of the program"
+#endif
+
+namespace lookup_e2e {
+
+using namespace testing_support;
+
+namespace {
+
+std::unique_ptr<LocalHttpServer> serve(int port, const std::map<std::string, HttpRoute>& routes,
+                                       const std::vector<std::string>& hanging = {})
+{
+    return std::make_unique<LocalHttpServer>(static_cast<std::uint16_t>(port), routes, hanging);
+}
+
+// The plate of the current section shows its checked picture; the other two look alike. Read
+// above the plates' labels, where only the plate pictures show.
+std::optional<int> shown_section(const ScreenImage& strip)
+{
+    Rgb looks[3];
+    for (int section = 0; section < 3; ++section)
+        looks[section] = strip.at(section_plates[section].x - header_strip.x + 35, 2);
+    for (int section = 0; section < 3; ++section) {
+        const Rgb& a = looks[(section + 1) % 3];
+        const Rgb& b = looks[(section + 2) % 3];
+        if (a == b && looks[section] != a)
+            return section;
+    }
+    return std::nullopt;
+}
+
+}
+
+ServedProgram::ServedProgram(const Sites& sites)
+    : m_qqshow(serve(MORVANTA_LOCAL_QQSHOW_PORT, sites.qqshow, sites.qqshow_hanging))
+    , m_portal(serve(MORVANTA_LOCAL_PORTAL_PORT, sites.portal))
+    , m_trading(serve(MORVANTA_LOCAL_TRADING_PORT, {}))
+    , m_home(serve(MORVANTA_LOCAL_HOME_PORT, {}))
+{
+    Environment environment = overlay(desktop_environment(m_session.path()), m_browser.environment());
+    m_app = std::make_unique<AppProcess>(MORVANTA_LOCAL_BINARY, std::vector<std::string> {}, environment);
+    std::optional<WindowId> window = m_display.find_window_by_name("Morvanta", long_wait);
+    if (!window)
+        throw std::runtime_error("the program's window did not appear: " + m_app->stderr_text());
+    m_window = *window;
+}
+
+Point ServedProgram::at(int x, int y) const
+{
+    std::optional<WindowGeometry> place = m_display.geometry(m_window);
+    if (!place)
+        throw std::runtime_error("the program's window is gone");
+    return { place->x + x, place->y + y };
+}
+
+Point ServedProgram::centre_of(const Area& area) const
+{
+    return at(area.centre_x(), area.centre_y());
+}
+
+void ServedProgram::click(const Area& area)
+{
+    Point point = centre_of(area);
+    m_pointer.click(point.x, point.y);
+}
+
+ScreenImage ServedProgram::grab(const Area& area) const
+{
+    Point corner = at(area.x, area.y);
+    return testing_support::grab(m_display, corner.x, corner.y, area.width, area.height);
+}
+
+testing::AssertionResult ServedProgram::shows(const Area& area, const ScreenImage& expected, int tolerance)
+{
+    std::optional<ScreenImage> shown;
+    if (wait_until([&] { shown = grab(area); return compare(*shown, expected, tolerance).differing == 0; }, long_wait))
+        return testing::AssertionSuccess();
+    static int failures = 0;
+    const std::filesystem::path saved = std::filesystem::path(testing::TempDir())
+        / ("lookup_e2e_shown_" + std::to_string(getpid()) + "_" + std::to_string(++failures) + ".png");
+    shown->save_png(saved);
+    return testing::AssertionFailure() << "the area at (" << area.x << ", " << area.y << ") does not show the picture: "
+                                       << compare(*shown, expected, tolerance) << "; what it showed: " << saved.string();
+}
+
+void ServedProgram::select_section(int section)
+{
+    click(section_plates[section]);
+    ASSERT_TRUE(wait_until([&] { return shown_section(grab(header_strip)) == section; }, long_wait))
+        << "section " << section << " was not selected";
+}
+
+void ServedProgram::type_number(const std::string& text)
+{
+    click(number_box);
+    m_keyboard.key_combo({ XK_Control_L, XK_a });
+    m_keyboard.key(XK_BackSpace);
+    m_keyboard.type_text(text);
+}
+
+void ServedProgram::click_query()
+{
+    click(query_button);
+}
+
+void ServedProgram::query(const std::string& text, const std::string& target)
+{
+    const std::size_t before = times_requested(target);
+    type_number(text);
+    click_query();
+    ASSERT_TRUE(wait_until([&] { return times_requested(target) > before; }, long_wait))
+        << "no request for " << target << " after querying \"" << text << "\"";
+}
+
+std::size_t ServedProgram::times_requested(const std::string& target)
+{
+    auto requests = m_qqshow->requests();
+    return static_cast<std::size_t>(std::count(requests.begin(), requests.end(), target));
+}
+
+void ServedProgram::open_with_label(const Area& label, const std::string& address)
+{
+    auto times_opened = [&] {
+        auto opened = m_browser.opened();
+        return std::count(opened.begin(), opened.end(), address);
+    };
+    const auto before = times_opened();
+    click(label);
+    ASSERT_TRUE(wait_until([&] { return times_opened() > before; }, long_wait))
+        << "the link label did not open " << address << "; opened: " << testing::PrintToString(m_browser.opened())
+        << "; the program said: " << m_app->stderr_text();
+}
+
+std::optional<int> ServedProgram::close_with_escape()
+{
+    m_keyboard.key(XK_Escape);
+    return m_app->wait_exit(long_wait);
+}
+
+}
