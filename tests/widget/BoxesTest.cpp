@@ -18,6 +18,9 @@ struct ShapeCase {
     bool filled;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
 class ShapeBoxDrawing : public WidgetTest, public ::testing::WithParamInterface<ShapeCase> { };
 
 TEST_P(ShapeBoxDrawing, IsAnOutlineInsideItsRectangleAroundItsFill)

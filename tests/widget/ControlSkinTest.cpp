@@ -26,6 +26,9 @@ struct SchemeCase {
     Colour outline;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const SchemeCase& c, std::ostream* out) { *out << c.name; }
+
 class ControlSkin : public WidgetTest, public ::testing::WithParamInterface<SchemeCase> {
 protected:
     void build()

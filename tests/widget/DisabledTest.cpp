@@ -19,6 +19,9 @@ struct PassCase {
     Beneath beneath;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const PassCase& c, std::ostream* out) { *out << c.name; }
+
 class DisabledPassThrough : public WidgetTest, public ::testing::WithParamInterface<PassCase> { };
 
 TEST_P(DisabledPassThrough, APressOnADisabledControlReachesWhatLiesBeneath)

@@ -23,6 +23,9 @@ struct DragCase {
     bool moves;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+
 class DragByBody : public WidgetTest, public ::testing::WithParamInterface<DragCase> { };
 
 TEST_P(DragByBody, ADragOnTheBodyMovesTheWindowAndOnOtherControlsDoesNot)

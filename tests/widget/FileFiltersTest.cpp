@@ -24,6 +24,9 @@ struct FilterCase {
     Filters filters;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
+
 class FileFilters : public ::testing::TestWithParam<FilterCase> { };
 
 TEST_P(FileFilters, AreParsedIntoDescriptionsAndPatterns)

@@ -96,6 +96,9 @@ struct StretchCase {
     int width, height;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const StretchCase& c, std::ostream* out) { *out << c.name; }
+
 class Stretch : public PicBoxTest, public ::testing::WithParamInterface<StretchCase> { };
 
 TEST_P(Stretch, APictureIsScaledToExactlyTheBox)
@@ -134,6 +137,9 @@ struct ClientAreaCase {
     bool border;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const ClientAreaCase& c, std::ostream* out) { *out << c.name; }
+
 class ClientArea : public PicBoxTest, public ::testing::WithParamInterface<ClientAreaCase> { };
 
 TEST_P(ClientArea, ThePictureFillsTheClientAreaInsideTheBorderPixelForPixel)
@@ -170,6 +176,9 @@ struct NoPictureCase {
     const char* name;
     std::vector<uint8_t> file;
 };
+
+// Named in test listings by its name alone.
+void PrintTo(const NoPictureCase& c, std::ostream* out) { *out << c.name; }
 
 class NoPicture : public PicBoxTest, public ::testing::WithParamInterface<NoPictureCase> { };
 

@@ -31,6 +31,9 @@ struct ChoiceCase {
     Colour shown;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
 class PictureChoice : public WidgetTest, public ::testing::WithParamInterface<ChoiceCase> { };
 
 TEST_P(PictureChoice, FollowsDisabledHoverPressedThenNormal)

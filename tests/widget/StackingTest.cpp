@@ -80,6 +80,9 @@ struct ClipCase {
     int child_x, child_y, child_width, child_height;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const ClipCase& c, std::ostream* out) { *out << c.name; }
+
 class Clipping : public WidgetTest, public ::testing::WithParamInterface<ClipCase> { };
 
 TEST_P(Clipping, AChildShowsAndTakesPressesOnlyInsideItsParent)

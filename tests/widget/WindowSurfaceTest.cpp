@@ -42,6 +42,9 @@ struct CentreCase {
     int width, height;
 };
 
+// Named in test listings by its name alone.
+void PrintTo(const CentreCase& c, std::ostream* out) { *out << c.name; }
+
 class Centring : public WidgetTest, public ::testing::WithParamInterface<CentreCase> { };
 
 TEST_P(Centring, TheWindowStartsCentredOnTheScreenRoundedDown)
