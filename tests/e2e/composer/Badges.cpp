@@ -1,7 +1,6 @@
 #include "tests/e2e/composer/Badges.h"
 
-#include <map>
-#include <string>
+#include "tests/e2e/composer/ProgramPictures.h"
 
 namespace composer_e2e {
 
@@ -21,14 +20,7 @@ const std::array<BadgeToggle, badge_count> badge_toggles { {
 
 const RgbImage& badge_picture(const BadgeToggle& toggle)
 {
-    // MORVANTA_TEST_DATA is <source>/tests/data.
-    static const std::filesystem::path folder
-        = std::filesystem::path(MORVANTA_TEST_DATA).parent_path().parent_path() / "ui/layout/pictures";
-    static std::map<std::string, RgbImage> pictures;
-    auto [it, added] = pictures.try_emplace(toggle.picture);
-    if (added)
-        it->second = RgbImage::read(folder / toggle.picture);
-    return it->second;
+    return program_picture(toggle.picture);
 }
 
 }

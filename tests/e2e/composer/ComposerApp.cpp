@@ -1,5 +1,6 @@
 #include "tests/e2e/composer/ComposerApp.h"
 
+#include "tests/e2e/composer/ProgramPictures.h"
 #include "tests/support/Environment.h"
 #include "tests/support/ScreenImage.h"
 #include "tests/support/Wait.h"
@@ -27,8 +28,8 @@ constexpr Centre upload_button { group_x + 6 + 45, group_y + 205 + 13 };
 constexpr Centre save_button { group_x + 101 + 46, group_y + 205 + 14 };
 constexpr Centre lookup_save_button { 1 + 261 + 46, 52 + 222 + 14 };
 constexpr Centre section_plates[] = { { 8 + 35, 27 + 12 }, { 80 + 35, 27 + 12 }, { 152 + 35, 27 + 12 } };
-// The close button, 42 × 26 at (331, 0), has a picture of its own under the pointer.
-constexpr int close_x = 331, close_y = 0, close_width = 42, close_height = 26;
+// The minimise button, 32 × 26 at (300, 0), shows a picture of its own under the pointer.
+constexpr int minimise_x = 300, minimise_y = 0;
 
 }
 
@@ -113,12 +114,22 @@ RgbImage ComposerApp::frame_on_screen() const
 
 std::string ComposerApp::wait_frame(const FrameExpectation& expected) const
 {
+    return wait_frame_until([&](const RgbImage& frame) { return expected.mismatches(frame); });
+}
+
+std::string ComposerApp::wait_frame(const RgbImage& expected) const
+{
+    return wait_frame_until([&](const RgbImage& frame) { return pixel_difference(frame, expected); });
+}
+
+std::string ComposerApp::wait_frame_until(const std::function<std::string(const RgbImage&)>& mismatches) const
+{
     std::string report;
     RgbImage frame;
     const bool matched = testing_support::wait_until(
         [&] {
             frame = frame_on_screen();
-            report = expected.mismatches(frame);
+            report = mismatches(frame);
             return report.empty();
         },
         paint_wait, Milliseconds(50));
@@ -135,15 +146,17 @@ std::string ComposerApp::wait_frame(const FrameExpectation& expected) const
 
 void ComposerApp::wait_handled()
 {
-    const RgbImage before = window_area(close_x, close_y, close_width, close_height);
-    m_pointer.move_to(m_window.x + close_x + close_width / 2, m_window.y + close_y + close_height / 2);
-    const bool hovered = testing_support::wait_until(
-        [&] { return window_area(close_x, close_y, close_width, close_height) != before; }, paint_wait);
+    const RgbImage& normal = program_picture("minimise_normal.bmp");
+    const RgbImage& hover = program_picture("minimise_hover.bmp");
+    auto shows = [&](const RgbImage& picture) {
+        return window_area(minimise_x, minimise_y, picture.width(), picture.height()) == picture;
+    };
+    m_pointer.move_to(m_window.x + minimise_x + normal.width() / 2, m_window.y + minimise_y + normal.height() / 2);
+    const bool hovered = testing_support::wait_until([&] { return shows(hover); }, paint_wait);
     m_pointer.move_to(0, 0);
-    const bool back = testing_support::wait_until(
-        [&] { return window_area(close_x, close_y, close_width, close_height) == before; }, paint_wait);
+    const bool back = testing_support::wait_until([&] { return shows(normal); }, paint_wait);
     if (!hovered || !back)
-        throw std::runtime_error("the program did not answer the pointer over its close button");
+        throw std::runtime_error("the program did not show the minimise button's pictures for the pointer");
 }
 
 }

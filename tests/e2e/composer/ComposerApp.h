@@ -10,6 +10,7 @@
 #include "tests/support/XDisplay.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,12 +48,17 @@ public:
     // Polls the screen until the frame matches; empty then, else the last mismatch report
     // (and the frame is saved as a PNG next to the test's logs).
     std::string wait_frame(const FrameExpectation& expected) const;
+    // The same for a frame known pixel for pixel, such as a saved one.
+    std::string wait_frame(const RgbImage& expected) const;
 
     // Returns once the program has handled everything sent to it before: it shows the
-    // close button's hover picture for the pointer and back.
+    // minimise button's hover picture for the pointer, then its normal picture again.
     void wait_handled();
 
 private:
+    // `mismatches` gives what is wrong with a frame, empty when nothing is.
+    std::string wait_frame_until(const std::function<std::string(const RgbImage&)>& mismatches) const;
+
     testing_support::TempDir m_session;
     testing_support::XDisplay m_display;
     testing_support::Pointer m_pointer;

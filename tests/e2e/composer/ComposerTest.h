@@ -9,11 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace composer_e2e {
+
+// The names in a folder, sorted.
+inline std::vector<std::string> names_in(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 // A fresh program per test, a folder for the test's files, and after every test the check
 // that the program is still running: no input of any test may bring it down.
@@ -34,7 +46,8 @@ protected:
         return FrameExpectation::exactly(gradient_photo());
     }
 
-    // The frame saved in a file, once the file holds a whole frame BMP. Fails the test and
+    // The frame saved in a file, once the file holds a whole frame BMP (so not for a file
+    // that held one before). Fails the test and
     // gives nothing when it does not within a generous time.
     std::optional<RgbImage> saved_frame(const std::filesystem::path& path)
     {
@@ -50,6 +63,22 @@ protected:
             ADD_FAILURE() << path << ": " << problem;
         return frame;
     }
+
+    // Polls until the file holds `expected`; empty then, else how it differs at the end.
+    std::string wait_file_bytes(const std::filesystem::path& path, const std::string& expected)
+    {
+        std::string difference;
+        testing_support::wait_until(
+            [&] {
+                difference = byte_difference(testing_support::read_file(path), expected);
+                return difference.empty();
+            },
+            testing_support::Milliseconds(10'000), testing_support::Milliseconds(50));
+        return difference;
+    }
+
+    // The names in the test's folder, sorted: what a save left behind.
+    std::vector<std::string> folder_names() const { return names_in(files.path()); }
 
     testing_support::TempDir files;
     ComposerApp app;

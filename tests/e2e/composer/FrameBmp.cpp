@@ -1,5 +1,6 @@
 #include "tests/e2e/composer/FrameBmp.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace composer_e2e {
@@ -57,6 +58,19 @@ std::string frame_bmp_file(const RgbImage& frame)
         }
     }
     return file;
+}
+
+std::string byte_difference(const std::string& actual, const std::string& expected)
+{
+    const std::size_t common = std::min(actual.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (actual[i] != expected[i])
+            return "byte " + std::to_string(i) + " is " + hex(static_cast<unsigned char>(actual[i])) + ", not "
+                + hex(static_cast<unsigned char>(expected[i]));
+    }
+    if (actual.size() != expected.size())
+        return std::to_string(actual.size()) + " bytes instead of " + std::to_string(expected.size());
+    return {};
 }
 
 std::optional<RgbImage> read_frame_bmp(const std::string& bytes, std::string& problem)

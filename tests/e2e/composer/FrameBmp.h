@@ -14,6 +14,9 @@ inline constexpr std::size_t frame_bmp_size = 94'974;
 // The whole file the program must write for these frame pixels, for byte-by-byte comparison.
 std::string frame_bmp_file(const RgbImage& frame);
 
+// Empty when the bytes are equal; else their lengths or the first offset where they differ.
+std::string byte_difference(const std::string& actual, const std::string& expected);
+
 // The pixels of a saved frame; nothing, and what is wrong in `problem`, unless the file is
 // exactly a frame BMP as above, header byte for byte.
 std::optional<RgbImage> read_frame_bmp(const std::string& bytes, std::string& problem);

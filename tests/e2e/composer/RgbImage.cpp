@@ -2,6 +2,9 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -58,6 +61,28 @@ RgbImage RgbImage::from_screen(const testing_support::ScreenImage& screen)
 void RgbImage::save_png(const std::filesystem::path& path) const
 {
     testing_support::ScreenImage(m_width, m_height, m_pixels).save_png(path);
+}
+
+std::string pixel_difference(const RgbImage& actual, const RgbImage& expected)
+{
+    if (actual.width() != expected.width() || actual.height() != expected.height())
+        return std::to_string(actual.width()) + " x " + std::to_string(actual.height()) + " pixels instead of "
+            + std::to_string(expected.width()) + " x " + std::to_string(expected.height());
+    int differing = 0, largest = 0;
+    std::ostringstream first;
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const Rgb a = actual.at(x, y), e = expected.at(x, y);
+            if (a == e)
+                continue;
+            largest = std::max({ largest, std::abs(a.red - e.red), std::abs(a.green - e.green), std::abs(a.blue - e.blue) });
+            if (differing++ == 0)
+                first << " first (" << x << ", " << y << "): " << a << " instead of " << e;
+        }
+    }
+    if (differing == 0)
+        return {};
+    return std::to_string(differing) + " pixels differ, by up to " + std::to_string(largest) + " levels;" + first.str();
 }
 
 }

@@ -3,6 +3,7 @@
 #include "tests/support/ScreenImage.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace composer_e2e {
@@ -36,5 +37,9 @@ private:
     int m_height { 0 };
     std::vector<Rgb> m_pixels;
 };
+
+// Empty when the two are the same size with the same pixels; else how many pixels differ,
+// by how much at most, and where the first one is.
+std::string pixel_difference(const RgbImage& actual, const RgbImage& expected);
 
 }

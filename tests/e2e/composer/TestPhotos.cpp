@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -24,21 +25,21 @@ BlockPhoto::BlockPhoto(int width, int height, std::vector<std::vector<Rgb>> bloc
     }
 }
 
-int BlockPhoto::column_at(double x) const
+int BlockPhoto::column_of(int x) const
 {
-    const int columns = static_cast<int>(m_blocks[0].size());
-    return std::clamp(static_cast<int>(std::floor(x * columns / m_width)), 0, columns - 1);
+    const int64_t columns = static_cast<int64_t>(m_blocks[0].size());
+    return static_cast<int>(std::clamp<int64_t>(x, 0, m_width - 1) * columns / m_width);
 }
 
-int BlockPhoto::row_at(double y) const
+int BlockPhoto::row_of(int y) const
 {
-    const int rows = static_cast<int>(m_blocks.size());
-    return std::clamp(static_cast<int>(std::floor(y * rows / m_height)), 0, rows - 1);
+    const int64_t rows = static_cast<int64_t>(m_blocks.size());
+    return static_cast<int>(std::clamp<int64_t>(y, 0, m_height - 1) * rows / m_height);
 }
 
 Rgb BlockPhoto::at(int x, int y) const
 {
-    return m_blocks[row_at(y + 0.5)][column_at(x + 0.5)];
+    return m_blocks[row_of(y)][column_of(x)];
 }
 
 RgbImage BlockPhoto::image() const
@@ -53,18 +54,33 @@ RgbImage BlockPhoto::image() const
 
 std::optional<Rgb> BlockPhoto::stretched_at(int x, int y, int frame_width, int frame_height, double margin) const
 {
-    // The part of the photo that can reach frame pixel (x, y), in photo pixels.
+    // The photo's pixels that can reach frame pixel (x, y): its area widened by the margin,
+    // and by one more photo pixel each way for interpolation.
     const double sx = static_cast<double>(m_width) / frame_width;
     const double sy = static_cast<double>(m_height) / frame_height;
-    const double left = (x - margin) * sx, right = (x + 1 + margin) * sx;
-    const double top = (y - margin) * sy, bottom = (y + 1 + margin) * sy;
-    // Just inside the far edges, which belong to the next pixel.
-    const double inside = 1e-6;
-    const int column = column_at(left);
-    const int row = row_at(top);
-    if (column != column_at(right - inside) || row != row_at(bottom - inside))
+    const int left = static_cast<int>(std::floor((x - margin) * sx)) - 1;
+    const int right = static_cast<int>(std::ceil((x + 1 + margin) * sx));
+    const int top = static_cast<int>(std::floor((y - margin) * sy)) - 1;
+    const int bottom = static_cast<int>(std::ceil((y + 1 + margin) * sy));
+    if (column_of(left) != column_of(right) || row_of(top) != row_of(bottom))
         return std::nullopt;
-    return m_blocks[row][column];
+    return at(left, top);
+}
+
+BlockPhoto colour_blocks(int width, int height, int columns, int rows)
+{
+    static const Rgb palette[] = {
+        { 200, 30, 30 },  { 30, 160, 60 },  { 40, 70, 200 },   { 230, 200, 40 }, { 150, 60, 170 }, { 20, 170, 170 },
+        { 240, 130, 30 }, { 90, 90, 90 },   { 120, 200, 230 }, { 100, 50, 20 },  { 250, 150, 190 }, { 10, 10, 10 },
+        { 60, 110, 40 },  { 180, 180, 120 }, { 70, 20, 110 },  { 210, 90, 130 },
+    };
+    std::vector<std::vector<Rgb>> blocks(static_cast<std::size_t>(rows));
+    std::size_t next = 0;
+    for (auto& row : blocks) {
+        for (int column = 0; column < columns; ++column)
+            row.push_back(palette[next++ % std::size(palette)]);
+    }
+    return BlockPhoto(width, height, std::move(blocks));
 }
 
 RgbImage gradient_photo()

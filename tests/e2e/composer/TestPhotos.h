@@ -27,13 +27,17 @@ public:
     std::optional<Rgb> stretched_at(int x, int y, int frame_width, int frame_height, double margin = 1.5) const;
 
 private:
-    int column_at(double x) const;
-    int row_at(double y) const;
+    // The block column and row of a pixel; pixels outside count as the nearest edge's.
+    int column_of(int x) const;
+    int row_of(int y) const;
 
     int m_width;
     int m_height;
     std::vector<std::vector<Rgb>> m_blocks;
 };
+
+// columns × rows blocks, each of a different colour, none of them white.
+BlockPhoto colour_blocks(int width, int height, int columns, int rows);
 
 // 140 × 226 pixels that all differ from one another, so any pixel shown in the wrong place,
 // or a row in the wrong order, shows.
