@@ -192,6 +192,21 @@ TEST_F(PicBtnMouse, WritingCheckedShowsThePressedOrNormalPictureWithoutAClick)
     EXPECT_EQ(shows(*right), red);
 }
 
+TEST_F(PicBtnMouse, EachReleaseOfADoubleClickIsAClickOfItsOwn)
+{
+    build(Mode::Push, Mode::TwoState);
+    const LongDoubleClickTime double_click_time;
+    for (Button* b : { left.get(), right.get() }) {
+        click(middle_of(*b));
+        press();
+        release();
+    }
+    EXPECT_EQ(left->clicks, 2);
+    EXPECT_EQ(right->clicks, 2);
+    EXPECT_EQ(right->checked_at_click, (std::vector<bool> { true, false }));
+    EXPECT_FALSE(right->control->is_checked());
+}
+
 TEST_F(PicBtnMouse, ADisabledButtonNeitherFollowsTheMouseNorClicks)
 {
     build(Mode::Push, Mode::TwoState);

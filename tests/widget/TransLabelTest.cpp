@@ -5,8 +5,6 @@
 #include "ui/controls/PicBtn.h"
 #include "ui/controls/TransLabel.h"
 
-#include <gtkmm/settings.h>
-
 using namespace widget_testing;
 using Align = ui::TransLabel::Align;
 
@@ -224,10 +222,7 @@ TEST_F(TransLabelTest, TheSecondPressOfADoubleClickRaisesNoSignal)
     int presses = 0;
     label->signal_left_press().connect([&] { ++presses; });
     show();
-    // A double-click time no busy machine can overrun between two presses of the test.
-    auto settings = Gtk::Settings::get_default();
-    const int double_click_time = settings->property_gtk_double_click_time();
-    settings->property_gtk_double_click_time() = 60000;
+    const LongDoubleClickTime double_click_time;
 
     const Point p = at(*label, 50, 15);
     click(p);
@@ -238,7 +233,6 @@ TEST_F(TransLabelTest, TheSecondPressOfADoubleClickRaisesNoSignal)
     press();
     release();
     EXPECT_EQ(presses, 2);
-    settings->property_gtk_double_click_time() = double_click_time;
 }
 
 }

@@ -1,8 +1,21 @@
 #include "tests/widget/WidgetTest.h"
 
+#include <gtkmm/settings.h>
+
 #include <stdexcept>
 
 namespace widget_testing {
+
+LongDoubleClickTime::LongDoubleClickTime()
+    : m_saved(Gtk::Settings::get_default()->property_gtk_double_click_time())
+{
+    Gtk::Settings::get_default()->property_gtk_double_click_time() = 60000;
+}
+
+LongDoubleClickTime::~LongDoubleClickTime()
+{
+    Gtk::Settings::get_default()->property_gtk_double_click_time() = m_saved;
+}
 
 WidgetTest::WidgetTest()
 {

@@ -18,6 +18,19 @@ namespace widget_testing {
 using testing_support::Point;
 using testing_support::ScreenImage;
 
+// For as long as it lives, a double-click time that no busy machine can overrun between
+// two clicks of a test, so that two quick clicks are always a double-click.
+class LongDoubleClickTime {
+public:
+    LongDoubleClickTime();
+    ~LongDoubleClickTime();
+    LongDoubleClickTime(const LongDoubleClickTime&) = delete;
+    LongDoubleClickTime& operator=(const LongDoubleClickTime&) = delete;
+
+private:
+    int m_saved;
+};
+
 // A fixture with one top-level window of the program's own kind, shown at a known place of
 // a real X server, driven by real pointer events and read back from the screen. Every
 // pointer action is followed by a turn of the main loop, as the X server hands an event
