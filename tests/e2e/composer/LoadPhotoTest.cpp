@@ -1,37 +1,13 @@
 // Loading photos through the GTK open dialog: any size fills the frame exactly, and what is
 // no picture leaves the frame white under its badges.
 
+#include "tests/e2e/composer/AdvisoryLock.h"
 #include "tests/e2e/composer/ComposerTest.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <functional>
 
 namespace composer_e2e {
 namespace {
 
 using LoadPhoto = ComposerTest;
-
-// An OFD write lock held by this process, as another program writing the file would.
-class WriteLock {
-public:
-    explicit WriteLock(const std::filesystem::path& path)
-        : m_fd(::open(path.c_str(), O_RDWR | O_CLOEXEC))
-    {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        if (m_fd < 0 || ::fcntl(m_fd, F_OFD_SETLK, &lock) != 0)
-            throw std::runtime_error("cannot write-lock " + path.string());
-    }
-    ~WriteLock() { ::close(m_fd); }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    int m_fd;
-};
 
 // Each is loaded over a photo that shows, which it must take away. The frame is then white
 // with the badges, and saving it gives exactly that.
@@ -67,7 +43,7 @@ TEST_F(LoadPhoto, WhatIsNoPictureLeavesTheFrameWhite)
     app.load_photo(file("photo.bmp"));
     ASSERT_EQ("", app.wait_frame(FrameExpectation::exactly(photo).with_badges(all_badges())));
     {
-        WriteLock lock(file("photo.bmp"));
+        AdvisoryLock lock(file("photo.bmp"), F_WRLCK);
         app.load_photo(file("photo.bmp"));
         EXPECT_EQ("", app.wait_frame(white)) << "a write-locked photo was read";
     }

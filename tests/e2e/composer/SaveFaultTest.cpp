@@ -1,0 +1,105 @@
+// Saves that cannot be carried out: the file that was there keeps every byte, and nothing
+// else is left in its folder. The program goes on working.
+
+#include "tests/e2e/composer/AdvisoryLock.h"
+#include "tests/e2e/composer/ComposerTest.h"
+#include "tests/e2e/composer/PrivateMounts.h"
+
+namespace composer_e2e {
+namespace {
+
+class SaveFault : public ComposerTest {
+protected:
+    // Before the first program starts, so that it shares the namespace and its mounts.
+    static void SetUpTestSuite() { s_mount_failure = enter_private_mount_namespace(); }
+
+    void SetUp() override
+    {
+        shown = load_gradient_photo().with_badges(all_badges());
+        ASSERT_EQ("", app.wait_frame(shown));
+    }
+
+    void skip_without_mounts()
+    {
+        if (!s_mount_failure.empty())
+            GTEST_SKIP() << "these cases need to mount file systems (run as root): " << s_mount_failure;
+    }
+
+    // A save that works, once the faults are out of the way.
+    void expect_a_save_still_works()
+    {
+        app.save_frame(file("afterwards.bmp"));
+        EXPECT_EQ("", wait_file_bytes(file("afterwards.bmp"), frame_bmp_file(*shown.exact_image())));
+    }
+
+    static inline std::string s_mount_failure;
+    FrameExpectation shown;
+};
+
+// Some 40 KB that are not a frame: an older file in the way.
+const std::string old_bytes = [] {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 40'000; ++i)
+        bytes += "older card " + std::to_string(i) + "\n";
+    return bytes;
+}();
+
+// A folder on a read-only file system: neither an existing file nor a new one is written.
+TEST_F(SaveFault, InAReadOnlyFolderNothingIsWritten)
+{
+    skip_without_mounts();
+    const auto folder = file("read-only");
+    TmpfsMount mount(folder, 1 << 20);
+    testing_support::write_file(folder / "card.bmp", old_bytes);
+    mount.make_read_only();
+
+    app.save_frame(folder / "card.bmp", ReplacePrompt::Replace);
+    app.save_frame(folder / "new.bmp");
+    app.wait_handled();
+
+    EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
+    EXPECT_EQ(names_in(folder), std::vector<std::string> { "card.bmp" });
+    expect_a_save_still_works();
+}
+
+// A file that another program holds a lock on, for reading or for writing, is left alone
+// until the lock is gone.
+TEST_F(SaveFault, AFileLockedByAnotherProgramIsLeftAlone)
+{
+    for (short type : { F_RDLCK, F_WRLCK }) {
+        SCOPED_TRACE(type == F_RDLCK ? "read lock" : "write lock");
+        testing_support::write_file(file("card.bmp"), old_bytes);
+        {
+            AdvisoryLock lock(file("card.bmp"), type);
+            app.save_frame(file("card.bmp"), ReplacePrompt::Replace);
+            app.wait_handled();
+            EXPECT_EQ(testing_support::read_file(file("card.bmp")), old_bytes);
+            EXPECT_EQ(folder_names(), (std::vector<std::string> { "card.bmp", "photo.bmp" }));
+        }
+        app.save_frame(file("card.bmp"), ReplacePrompt::Replace);
+        EXPECT_EQ("", wait_file_bytes(file("card.bmp"), frame_bmp_file(*shown.exact_image())))
+            << "without the lock the same save works";
+    }
+}
+
+// A disk that fills up during the write: the old file keeps every byte and no part of the
+// new one is left behind, whether it was to replace a file or to be a new one.
+TEST_F(SaveFault, ADiskThatFillsUpKeepsTheOldFileWhole)
+{
+    skip_without_mounts();
+    const auto folder = file("small-disk");
+    // 64 KiB: the old file takes 40 KB, the 94,974 bytes of a frame cannot fit beside it.
+    TmpfsMount mount(folder, 64 << 10);
+    testing_support::write_file(folder / "card.bmp", old_bytes);
+
+    app.save_frame(folder / "card.bmp", ReplacePrompt::Replace);
+    app.save_frame(folder / "new.bmp");
+    app.wait_handled();
+
+    EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
+    EXPECT_EQ(names_in(folder), std::vector<std::string> { "card.bmp" });
+    expect_a_save_still_works();
+}
+
+}
+}
