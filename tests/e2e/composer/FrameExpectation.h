@@ -17,6 +17,8 @@ inline constexpr int frame_height = 226;
 // channel, or anything where it cannot be predicted.
 class FrameExpectation {
 public:
+    // Anything at all, until badges are laid over it.
+    FrameExpectation() = default;
     // A photo of exactly the frame's size, shown pixel for pixel.
     static FrameExpectation exactly(const RgbImage& photo);
     // A photo of any size stretched over the frame.

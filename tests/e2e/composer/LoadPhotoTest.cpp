@@ -39,13 +39,22 @@ TEST_F(LoadPhoto, WhatIsNoPictureLeavesTheFrameWhite)
         EXPECT_EQ("", app.wait_frame(white));
     }
 
-    // A photo that another program holds a write lock on is not read either.
+    // A photo that another program is writing (holds a write lock on) is not read either;
+    // one that another program is only reading is.
     app.load_photo(file("photo.bmp"));
     ASSERT_EQ("", app.wait_frame(FrameExpectation::exactly(photo).with_badges(all_badges())));
     {
         AdvisoryLock lock(file("photo.bmp"), F_WRLCK);
         app.load_photo(file("photo.bmp"));
         EXPECT_EQ("", app.wait_frame(white)) << "a write-locked photo was read";
+    }
+    {
+        AdvisoryLock lock(file("photo.bmp"), F_RDLCK);
+        app.load_photo(file("photo.bmp"));
+        EXPECT_EQ("", app.wait_frame(FrameExpectation::exactly(photo).with_badges(all_badges())))
+            << "a photo that someone else reads was not read";
+        app.load_photo(file("notes.jpg"));
+        ASSERT_EQ("", app.wait_frame(white));
     }
 
     app.save_frame(file("white.bmp"));
