@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tests/support/Pointer.h"
+#include "tests/support/Wait.h"
+
+// The mouse at a person's pace: a press and its release some tens of milliseconds apart, with
+// the motion of a drag in between. Points are in root coordinates.
+namespace main_window {
+
+// Long enough for the program to have handled the press before the release arrives.
+constexpr testing_support::Milliseconds human_pause { 50 };
+
+void click(testing_support::Pointer& pointer, testing_support::Point at);
+
+// Press at `from`, move to `to` in small steps, release there.
+void drag(testing_support::Pointer& pointer, testing_support::Point from, testing_support::Point to);
+
+}
