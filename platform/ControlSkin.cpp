@@ -51,7 +51,17 @@ std::string css(Rgb outline)
            "entry:disabled, button:disabled, spinbutton:disabled, combobox button:disabled {\n"
            "  border-color: " + rgb(disabled) + ";\n"
            "  box-shadow: inset 0 0 0 1px " + rgb(face) + ";\n"
-           "}\n";
+           "}\n"
+           // A list's column headers are part of the list, which keeps its own look: plain
+           // cells parted by light lines, as the standard look draws them.
+           "treeview header button, treeview header button:hover, treeview header button:active,\n"
+           "treeview header button:disabled {\n"
+           "  border-style: none solid solid none;\n"
+           "  border-color: rgb(215,210,206);\n"
+           "  box-shadow: none;\n"
+           "  background-color: " + rgb(window_colour) + ";\n"
+           "}\n"
+           "treeview header button:last-child { border-right-style: none; }\n";
 }
 
 struct State {

@@ -30,12 +30,12 @@ Pictures three(const std::string& stem, const std::string& extension = "bmp")
 
 PicBtnSettings push(Pictures pictures)
 {
-    return { PicBtn::Mode::Push, std::move(pictures) };
+    return { PicBtn::Mode::Push, std::move(pictures), false, std::nullopt };
 }
 
 PicBtnSettings plate(bool checked)
 {
-    return { PicBtn::Mode::TwoState, { "plate_normal.bmp", "", "plate_checked.bmp" }, checked };
+    return { PicBtn::Mode::TwoState, { "plate_normal.bmp", "", "plate_checked.bmp" }, checked, std::nullopt };
 }
 
 PicBtnSettings badge(const std::string& picture)
