@@ -16,6 +16,12 @@ void EndProgram(int exit_code)
 
 void fatal_error(const char* message)
 {
+    // The box runs a loop of its own, in which a handler may fail again: the first report
+    // stands, and a second one only ends the process.
+    static bool reporting = false;
+    if (reporting)
+        EndProgram(-1);
+    reporting = true;
     std::fprintf(stderr, "Morvanta: %s\n", message);
     if (gdk_display_get_default()) {
         GtkWidget* box = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK,
