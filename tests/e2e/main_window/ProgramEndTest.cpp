@@ -33,12 +33,14 @@ TEST(ProgramEnd, EscEndsTheProgramWithZero)
     struct Case {
         const char* focus;
         int section;
-        Area clicked;
+        std::optional<Area> clicked;
         bool types_into_it;
     };
     const Case cases[] = {
         { "the QQ number edit box", 1, places::edit_box, true },
         { "a badge toggle of the composer", 0, places::vip_toggle, false },
+        { "nothing (the focus where start-up left it)", 0, std::nullopt, false },
+        { "the bare page area", 2, places::page(5, 100, 10, 10), false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("Esc after clicking ") + c.focus);
@@ -51,13 +53,14 @@ TEST(ProgramEnd, EscEndsTheProgramWithZero)
 
         ASSERT_TRUE(program.round_trip(pointer));
         const ScreenImage before = program.grab();
-        click(pointer, program.on_screen(c.clicked.at(c.clicked.width - 8, c.clicked.height / 2)));
+        if (c.clicked)
+            click(pointer, program.on_screen(c.clicked->at(c.clicked->width - 8, c.clicked->height / 2)));
         if (c.types_into_it) {
             // The box has the keyboard: what is typed shows in it.
             keyboard.key(XK_7);
             const ScreenImage typed =
-                program.wait_for_pixels([&](const ScreenImage& now) { return compare(before, now, c.clicked).pixels > 0; });
-            ASSERT_GT(compare(before, typed, c.clicked).pixels, 0) << "the edit box did not take the key";
+                program.wait_for_pixels([&](const ScreenImage& now) { return compare(before, now, *c.clicked).pixels > 0; });
+            ASSERT_GT(compare(before, typed, *c.clicked).pixels, 0) << "the edit box did not take the key";
         }
         ASSERT_TRUE(program.process().running());
 
