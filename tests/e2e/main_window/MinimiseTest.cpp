@@ -23,8 +23,12 @@ TEST(Minimise, RestoredWindowComesBackAsItWasLeft)
     backdrop.lower();
     ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
 
-    // Leave it somewhere else than where it opened, on another section.
+    // The window manager leaves it where the program put it: centred.
     const WindowGeometry opened = *program.geometry();
+    const WindowGeometry screen = *display.geometry(display.root());
+    EXPECT_EQ(opened, (WindowGeometry { (screen.width - 372) / 2, (screen.height - 550) / 2, 372, 550 }));
+
+    // Leave it somewhere else than where it opened, on another section.
     const Point title = program.on_screen({ 100, 12 });
     drag(pointer, title, { title.x - 120, title.y + 60 });
     const WindowGeometry left { opened.x - 120, opened.y + 60, opened.width, opened.height };

@@ -14,6 +14,8 @@ using namespace main_window;
 
 namespace {
 
+constexpr Rgb skin_outline { 123, 158, 189 };
+
 std::string joined(const std::vector<std::string>& lines, std::size_t at_most = 12)
 {
     std::string text;
@@ -58,6 +60,15 @@ TEST(Startup, EveryFrameFromTheFirstIsRoundedAndShowsTheComposerSelected)
             if (without_page != composer || (look.page && look.page != composer.page)) {
                 std::ostringstream line;
                 line << "frame " << frames << " shows " << look;
+                faults.push_back(line.str());
+                return true;
+            }
+            // The skin is on from the start: once the composer's group box is drawn, its frame
+            // is the flat steel-blue line.
+            const Rgb frame = window.at(places::composer_group.x, places::composer_group.y + 60);
+            if (look.page && frame != skin_outline) {
+                std::ostringstream line;
+                line << "frame " << frames << " draws the group frame in " << frame;
                 faults.push_back(line.str());
                 return true;
             }
