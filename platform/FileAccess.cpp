@@ -126,7 +126,7 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path)
     struct stat info {};
     if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
-    if (locked_by_another(file.get(), F_RDLCK))
+    if (locked_by_another(file.get(), F_RDLCK) || static_cast<uint64_t>(info.st_size) > max_read_bytes)
         return {};
 
     std::vector<uint8_t> bytes;
@@ -143,6 +143,8 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path)
             }
             if (got == 0)
                 break;
+            if (bytes.size() + static_cast<size_t>(got) > max_read_bytes)
+                return {};
             bytes.insert(bytes.end(), chunk, chunk + got);
         }
     } catch (const std::bad_alloc&) {

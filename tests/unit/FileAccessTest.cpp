@@ -238,7 +238,10 @@ TEST_F(FileAccess, UnreadablePathsGiveAnEmptyBufferWithoutBlocking)
     write_raw(path("empty"), {});
     std::filesystem::create_directory(path("folder"));
     ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0); // no writer: a blocking open would hang
-    for (const std::string name : { "missing", "empty", "folder", "pipe" })
+    // Sparse, so it takes no disk; read whole it would take more memory than any picture.
+    write_raw(path("huge"), pattern(10, 7));
+    std::filesystem::resize_file(path("huge"), platform::max_read_bytes + 1);
+    for (const std::string name : { "missing", "empty", "folder", "pipe", "huge" })
         EXPECT_TRUE(ReadFileBytes(path(name)).empty()) << name;
     EXPECT_TRUE(ReadFileBytes("").empty());
 }
