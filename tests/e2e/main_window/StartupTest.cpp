@@ -39,7 +39,6 @@ TEST(Startup, EveryFrameFromTheFirstIsRoundedAndShowsTheComposerSelected)
     // shows the composer selected. The user sees each of these frames.
     const SectionLook composer = SectionLook::selected(0);
     int frames = 0;
-    int drawn_frames = 0;
     std::vector<std::string> faults;
     SectionLook look;
     bool settled = wait_until(
@@ -52,7 +51,6 @@ TEST(Startup, EveryFrameFromTheFirstIsRoundedAndShowsTheComposerSelected)
             look = read_section_look(window);
             if (!look.drawn())
                 return false;
-            ++drawn_frames;
             // A page is drawn with the header, so a drawn frame shows the composer's page or,
             // while its own controls are still being drawn, none; never another section.
             SectionLook without_page = look;
@@ -77,7 +75,6 @@ TEST(Startup, EveryFrameFromTheFirstIsRoundedAndShowsTheComposerSelected)
         start_timeout, Milliseconds(1));
 
     EXPECT_TRUE(settled && look == composer) << "last look: " << look;
-    EXPECT_GE(drawn_frames, 1);
     EXPECT_TRUE(faults.empty()) << joined(faults);
 
     // Once drawn, the corners are cut exactly and the rest of the edge is the window's own.
