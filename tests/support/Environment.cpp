@@ -27,6 +27,9 @@ Environment desktop_environment(const std::filesystem::path& root)
         { "GSETTINGS_BACKEND", "memory" },
         { "GDK_BACKEND", "x11" },
         { "NO_AT_BRIDGE", "1" },
+        // No session bus: without this, each run would launch a bus and accessibility
+        // services of its own that outlive it.
+        { "DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime / "no-bus").string() },
     };
 }
 

@@ -103,13 +103,8 @@ RunningProgram::RunningProgram(const XDisplay& display, const Environment& envir
                                const std::filesystem::path& binary)
     : m_display(display)
 {
-    // With no session bus named, the web engine would have one launched for the X display,
-    // and it would outlive the program: name one that is not there.
-    const Environment no_session_bus { { "DBUS_SESSION_BUS_ADDRESS",
-                                         "unix:path=" + (m_home.path() / "no-session-bus").string() } };
-    m_process = std::make_unique<AppProcess>(
-        binary, std::vector<std::string> {},
-        overlay(overlay(desktop_environment(m_home.path()), no_session_bus), environment));
+    m_process = std::make_unique<AppProcess>(binary, std::vector<std::string> {},
+                                             overlay(desktop_environment(m_home.path()), environment));
 }
 
 bool RunningProgram::wait_for_window(Milliseconds timeout)
