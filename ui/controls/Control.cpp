@@ -3,6 +3,7 @@
 #include "platform/CairoRegion.h"
 #include "platform/Cursors.h"
 
+#include <gdkmm/seat.h>
 #include <gtkmm/window.h>
 
 #include <algorithm>
@@ -89,6 +90,14 @@ bool Control::move_window_with(const GdkEventButton* event)
     auto* toplevel = dynamic_cast<Gtk::Window*>(get_toplevel());
     if (!toplevel)
         return false;
+    // A press handled late, when the button is already up again, is a click: a move
+    // started now would wait for a release that has already gone and follow the pointer.
+    Gdk::ModifierType buttons {};
+    int x = 0;
+    int y = 0;
+    get_window()->get_device_position(get_display()->get_default_seat()->get_pointer(), x, y, buttons);
+    if ((buttons & Gdk::BUTTON1_MASK) == Gdk::ModifierType {})
+        return true;
     toplevel->begin_move_drag(static_cast<int>(event->button), static_cast<int>(event->x_root),
                               static_cast<int>(event->y_root), event->time);
     return true;
