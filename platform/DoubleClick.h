@@ -4,18 +4,11 @@
 
 namespace platform {
 
-// Tells the second press of a double-click from a press of its own. GTK reports that
-// press as an ordinary press, followed by a double-press event.
-class DoubleClick {
-public:
-    // Call for every left-button press, in order.
-    bool is_second_press(const GdkEventButton& press);
-
-private:
-    bool m_armed { false };
-    guint32 m_time { 0 };
-    double m_x { 0 };
-    double m_y { 0 };
-};
+// Whether this left-button press is the second press of a double-click, as the window
+// system counts them: within the double-click time and distance of a press on the same
+// window, with no press elsewhere between. GTK reports that press as an ordinary press,
+// followed at once by a double-press event, which is already queued while the press is
+// being handled.
+bool is_second_press_of_double_click(const GdkEventButton& press);
 
 }

@@ -58,7 +58,7 @@ bool TransLabel::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 
 bool TransLabel::on_button_press_event(GdkEventButton* event)
 {
-    if (event->type == GDK_BUTTON_PRESS && event->button == 1 && !m_double_click.is_second_press(*event))
+    if (event->type == GDK_BUTTON_PRESS && event->button == 1 && !platform::is_second_press_of_double_click(*event))
         m_left_press.emit();
     return true;
 }

@@ -39,7 +39,6 @@ private:
     platform::Rgb m_colour;
     std::optional<Pango::FontDescription> m_font;
     Align m_align { Align::Left };
-    platform::DoubleClick m_double_click;
     sigc::signal<void()> m_left_press;
 };
 
