@@ -30,18 +30,66 @@ WebView::WebView()
     webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_web_view_set_zoom_level(WEBKIT_WEB_VIEW(view), 1.0);
     g_signal_connect(view, "create", G_CALLBACK(open_browser_window), nullptr);
+    g_signal_connect(view, "load-changed", G_CALLBACK(on_load_event), this);
+    g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), this);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_process_ended), this);
+    // Held until this object goes, so that its handlers can be taken off whatever GTK did.
+    m_view = WEBKIT_WEB_VIEW(g_object_ref(view));
     m_widget = Gtk::manage(Glib::wrap(view));
+}
+
+WebView::~WebView()
+{
+    g_signal_handlers_disconnect_by_data(m_view, this);
+    g_object_unref(m_view);
 }
 
 WebKitWebView* WebView::view() const
 {
-    return WEBKIT_WEB_VIEW(m_widget->gobj());
+    return m_view;
 }
 
 void WebView::navigate(const std::string& address)
 {
     m_address = address;
+    // A second load asked for while the first still waits for its web process to start is
+    // lost by the engine together with the first, and the view stays blank: hold it until
+    // the first has begun.
+    if (m_engine == Engine::Starting) {
+        m_held = address;
+        return;
+    }
+    if (m_engine == Engine::Idle)
+        m_engine = Engine::Starting;
     webkit_web_view_load_uri(view(), address.c_str());
+}
+
+void WebView::engine_running()
+{
+    if (m_engine != Engine::Starting)
+        return;
+    m_engine = Engine::Running;
+    if (m_held) {
+        const std::string address = *m_held;
+        m_held.reset();
+        webkit_web_view_load_uri(view(), address.c_str());
+    }
+}
+
+void WebView::on_load_event(WebKitWebView*, int, gpointer self)
+{
+    static_cast<WebView*>(self)->engine_running();
+}
+
+gboolean WebView::on_load_failed(WebKitWebView*, int, char*, GError*, gpointer self)
+{
+    static_cast<WebView*>(self)->engine_running();
+    return FALSE;
+}
+
+void WebView::on_process_ended(WebKitWebView*, int, gpointer self)
+{
+    static_cast<WebView*>(self)->engine_running();
 }
 
 }

@@ -6,7 +6,7 @@
 namespace ui {
 
 // The embedded web browser, at the control's rectangle; a parent smaller than the view
-// shows only the part that lies inside it.
+// shows only the part that lies inside it. It claims no Esc: that key is the window's.
 class HtmlViewer : public Control {
 public:
     HtmlViewer(std::string name, int width, int height);
@@ -19,6 +19,8 @@ protected:
     bool on_button_press_event(GdkEventButton* event) override;
 
 private:
+    bool hand_on_escape(GdkEventKey* event);
+
     platform::WebView m_view;
 };
 

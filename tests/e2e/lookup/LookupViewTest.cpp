@@ -39,7 +39,8 @@ TEST(LookupView, TheBoxStartsWithTheBuildsNumber)
     ServedProgram program(standard_sites());
     program.select_section(1);
     program.click_query();
-    EXPECT_TRUE(program.qqshow().wait_for_request("/" + first_number + "/8012/", long_wait));
+    EXPECT_TRUE(program.qqshow().wait_for_request("/" + first_number + "/8012/", long_wait))
+        << "the requests: " << testing::PrintToString(program.qqshow().requests());
 }
 
 }

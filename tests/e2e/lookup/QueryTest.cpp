@@ -39,6 +39,7 @@ TEST(Query, AnyTextGoesIntoThePathAtTheQqShowHost)
         { "12345678901234567890", "/12345678901234567890/8012/" },
         { "号码", "/%E5%8F%B7%E7%A0%81/8012/" },
         { "a?b", "/a?b/8012/" },
+        { "#1", "/" },
         { "@" + trading_host, "/@" + trading_host + "/8012/" },
     };
     ServedProgram program(standard_sites());

@@ -1,11 +1,16 @@
 #include "tests/e2e/lookup/ServedProgram.h"
 
 #include "tests/e2e/lookup/Pictures.h"
+#include "tests/e2e/lookup/ServedPages.h"
 #include "tests/support/Environment.h"
 
 #include <gtest/gtest.h>
 
+// After GoogleTest: Xlib's macros clash with its names.
+#include <X11/Xlib.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
@@ -20,10 +25,37 @@ using namespace testing_support;
 
 namespace {
 
+// Saves an image for a look at a failure; its path.
+std::string save_for_failure(const ScreenImage& image)
+{
+    static int failures = 0;
+    const std::filesystem::path saved = std::filesystem::path(testing::TempDir())
+        / ("lookup_e2e_" + std::to_string(getpid()) + "_" + std::to_string(++failures) + ".png");
+    image.save_png(saved);
+    return saved.string();
+}
+
 std::unique_ptr<LocalHttpServer> serve(int port, const std::map<std::string, HttpRoute>& routes,
                                        const std::vector<std::string>& hanging = {})
 {
     return std::make_unique<LocalHttpServer>(static_cast<std::uint16_t>(port), routes, hanging);
+}
+
+// The system's shared data folders as one folder of links to all of their entries but the
+// applications: the desktop has no program for anything, yet the MIME database, the settings
+// schemas and the rest are there.
+std::filesystem::path shared_data_without_applications(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    for (const fs::path system : { "/usr/local/share", "/usr/share" }) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(system, error)) {
+            const fs::path link = folder / entry.path().filename();
+            if (entry.path().filename() != "applications" && !fs::exists(fs::symlink_status(link)))
+                fs::create_symlink(entry.path(), link);
+        }
+    }
+    return folder;
 }
 
 // The plate of the current section shows its checked picture; the other two look alike. Read
@@ -44,18 +76,28 @@ std::optional<int> shown_section(const ScreenImage& strip)
 
 }
 
-ServedProgram::ServedProgram(const Sites& sites)
+ServedProgram::ServedProgram(const Sites& sites, DefaultBrowser default_browser)
     : m_qqshow(serve(MORVANTA_LOCAL_QQSHOW_PORT, sites.qqshow, sites.qqshow_hanging))
     , m_portal(serve(MORVANTA_LOCAL_PORTAL_PORT, sites.portal))
     , m_trading(serve(MORVANTA_LOCAL_TRADING_PORT, {}))
     , m_home(serve(MORVANTA_LOCAL_HOME_PORT, {}))
 {
-    Environment environment = overlay(desktop_environment(m_session.path()), m_browser.environment());
+    Environment environment = desktop_environment(m_session.path());
+    // No session bus: else the first client to look for one starts a bus of its own, with an
+    // accessibility bus beside it, and both outlive the program.
+    environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (m_session.path() / "no-bus").string();
+    if (default_browser == DefaultBrowser::Recording)
+        environment = overlay(environment, m_browser.environment());
+    else
+        environment["XDG_DATA_DIRS"] = shared_data_without_applications(m_session.make_dir("share")).string();
     m_app = std::make_unique<AppProcess>(MORVANTA_LOCAL_BINARY, std::vector<std::string> {}, environment);
     std::optional<WindowId> window = m_display.find_window_by_name("Morvanta", long_wait);
     if (!window)
         throw std::runtime_error("the program's window did not appear: " + m_app->stderr_text());
     m_window = *window;
+    // Every test starts from both views' first pages, so that what it counts is its own.
+    if (!m_qqshow->wait_for_request(start_target, long_wait) || !m_portal->wait_for_request(banner_target, long_wait))
+        throw std::runtime_error("the views did not ask for their first pages: " + m_app->stderr_text());
 }
 
 Point ServedProgram::at(int x, int y) const
@@ -88,12 +130,9 @@ testing::AssertionResult ServedProgram::shows(const Area& area, const ScreenImag
     std::optional<ScreenImage> shown;
     if (wait_until([&] { shown = grab(area); return compare(*shown, expected, tolerance).differing == 0; }, long_wait))
         return testing::AssertionSuccess();
-    static int failures = 0;
-    const std::filesystem::path saved = std::filesystem::path(testing::TempDir())
-        / ("lookup_e2e_shown_" + std::to_string(getpid()) + "_" + std::to_string(++failures) + ".png");
-    shown->save_png(saved);
     return testing::AssertionFailure() << "the area at (" << area.x << ", " << area.y << ") does not show the picture: "
-                                       << compare(*shown, expected, tolerance) << "; what it showed: " << saved.string();
+                                       << compare(*shown, expected, tolerance) << "; what it showed: "
+                                       << save_for_failure(*shown);
 }
 
 void ServedProgram::select_section(int section)
@@ -122,7 +161,9 @@ void ServedProgram::query(const std::string& text, const std::string& target)
     type_number(text);
     click_query();
     ASSERT_TRUE(wait_until([&] { return times_requested(target) > before; }, long_wait))
-        << "no request for " << target << " after querying \"" << text << "\"";
+        << "no request for " << target << " after querying \"" << text << "\"; the requests: "
+        << testing::PrintToString(m_qqshow->requests()) << "; the window: " << save_for_failure(grab(window_area))
+        << "; the program said: " << m_app->stderr_text();
 }
 
 std::size_t ServedProgram::times_requested(const std::string& target)
@@ -142,6 +183,31 @@ void ServedProgram::open_with_label(const Area& label, const std::string& addres
     ASSERT_TRUE(wait_until([&] { return times_opened() > before; }, long_wait))
         << "the link label did not open " << address << "; opened: " << testing::PrintToString(m_browser.opened())
         << "; the program said: " << m_app->stderr_text();
+}
+
+std::vector<std::string> ServedProgram::shown_windows() const
+{
+    Window root_window = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<std::string> shown;
+    if (!XQueryTree(m_display.get(), m_display.root(), &root_window, &parent, &children, &count))
+        return shown;
+    for (unsigned int i = 0; i < count; ++i) {
+        std::optional<WindowGeometry> place = m_display.geometry(children[i]);
+        if (!place || !m_display.is_viewable(children[i]))
+            continue;
+        char* name = nullptr;
+        XFetchName(m_display.get(), children[i], &name);
+        shown.push_back(std::string(name ? name : "(no name)") + " " + std::to_string(place->width) + "x"
+                        + std::to_string(place->height) + "+" + std::to_string(place->x) + "+" + std::to_string(place->y));
+        if (name)
+            XFree(name);
+    }
+    if (children)
+        XFree(children);
+    return shown;
 }
 
 std::optional<int> ServedProgram::close_with_escape()

@@ -32,12 +32,16 @@ struct Sites {
     std::map<std::string, testing_support::HttpRoute> portal;
 };
 
+// Whether the desktop has a default browser, the recording one, or none at all.
+enum class DefaultBrowser { Recording, None };
+
 // The local build of the program (MORVANTA_LOCAL_BINARY) with a server of its own on each of
-// its four hosts and a recording default browser, in a desktop session of its own; started
-// and its window found on construction, killed on destruction.
+// its four hosts and a recording default browser, in a desktop session of its own. On
+// construction it is started, its window found, and both views have asked for their first
+// pages; it is killed on destruction.
 class ServedProgram {
 public:
-    explicit ServedProgram(const Sites& sites);
+    explicit ServedProgram(const Sites& sites, DefaultBrowser default_browser = DefaultBrowser::Recording);
 
     testing_support::LocalHttpServer& qqshow() { return *m_qqshow; }
     testing_support::LocalHttpServer& portal() { return *m_portal; }
@@ -72,6 +76,9 @@ public:
     // A press of the left button on a link label, and the wait for the browser to have opened
     // its address once more: when it returns, every input sent before has been handled.
     void open_with_label(const Area& label, const std::string& address);
+
+    // The top-level windows that are shown, the program's and any other: name and place.
+    std::vector<std::string> shown_windows() const;
 
     // Esc to the window; the exit code, or nothing if it did not end.
     std::optional<int> close_with_escape();

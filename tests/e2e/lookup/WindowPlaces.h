@@ -15,6 +15,8 @@ struct Area {
     int centre_y() const { return y + height / 2; }
 };
 
+// The whole window.
+constexpr Area window_area { 0, 0, 372, 550 };
 // The header plates of the three sections.
 constexpr Area section_plates[3] { { 8, 27, 70, 25 }, { 80, 27, 70, 25 }, { 152, 27, 70, 25 } };
 // The strip that holds the plates and their labels: it looks different for each section.
