@@ -91,7 +91,7 @@ TEST(LinkLabels, ADoubleClickOpensOnceAndTwoSeparatePressesTwice)
 
 // A press on another control ends a double-click, as the window system counts them: the
 // label pressed again at the same place right after is pressed anew.
-TEST(LinkLabels, DISABLED_APressAfterAClickElsewhereOpensAgain)
+TEST(LinkLabels, APressAfterAClickElsewhereOpensAgain)
 {
     ServedProgram program(standard_sites());
     const Link& home = home_link();
