@@ -83,9 +83,6 @@ ServedProgram::ServedProgram(const Sites& sites, DefaultBrowser default_browser)
     , m_home(serve(MORVANTA_LOCAL_HOME_PORT, {}))
 {
     Environment environment = desktop_environment(m_session.path());
-    // No session bus: else the first client to look for one starts a bus of its own, with an
-    // accessibility bus beside it, and both outlive the program.
-    environment["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + (m_session.path() / "no-bus").string();
     if (default_browser == DefaultBrowser::Recording)
         environment = overlay(environment, m_browser.environment());
     else
