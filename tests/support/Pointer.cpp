@@ -64,4 +64,21 @@ void Pointer::drag(Point from, Point to, int steps, unsigned int button)
     release(button);
 }
 
+bool Pointer::wait_until_free(Milliseconds timeout)
+{
+    Display* display = m_display.get();
+    return wait_until(
+        [display] {
+            // A grab of our own succeeds only when nobody else holds one; given back at once.
+            if (XGrabPointer(display, DefaultRootWindow(display), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                             CurrentTime)
+                != GrabSuccess)
+                return false;
+            XUngrabPointer(display, CurrentTime);
+            XSync(display, False);
+            return true;
+        },
+        timeout);
+}
+
 }

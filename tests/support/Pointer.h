@@ -24,6 +24,10 @@ public:
     // Press at `from`, move to `to` in `steps` motions, release there.
     void drag(Point from, Point to, int steps = 10, unsigned int button = 1);
 
+    // Waits until no program holds the pointer any longer, as one does while it moves a window.
+    // Until then other windows get neither motion nor crossing events.
+    bool wait_until_free(Milliseconds timeout);
+
 private:
     void flush();
 

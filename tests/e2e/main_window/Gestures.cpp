@@ -5,12 +5,24 @@ namespace main_window {
 using testing_support::Point;
 using testing_support::Pointer;
 
+namespace {
+
+// A press on the body moves the window, and a window being moved holds the pointer until the
+// program has handled the release: the next gesture would reach nothing before.
+void release(Pointer& pointer)
+{
+    pointer.release();
+    pointer.wait_until_free(testing_support::Milliseconds(5'000));
+}
+
+}
+
 void click(Pointer& pointer, Point at)
 {
     pointer.move_to(at.x, at.y);
     pointer.press();
     testing_support::settle(human_pause);
-    pointer.release();
+    release(pointer);
 }
 
 void drag(Pointer& pointer, Point from, Point to)
@@ -22,7 +34,7 @@ void drag(Pointer& pointer, Point from, Point to)
     for (int i = 1; i <= steps; ++i)
         pointer.move_to(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
     testing_support::settle(human_pause);
-    pointer.release();
+    release(pointer);
 }
 
 }

@@ -4,7 +4,8 @@
 #include "tests/support/Wait.h"
 
 // The mouse at a person's pace: a press and its release some tens of milliseconds apart, with
-// the motion of a drag in between. Points are in root coordinates.
+// the motion of a drag in between. Each gesture ends once the program has let go of the
+// pointer. Points are in root coordinates.
 namespace main_window {
 
 // Long enough for the program to have handled the press before the release arrives.
