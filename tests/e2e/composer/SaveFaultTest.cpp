@@ -32,6 +32,9 @@ protected:
         EXPECT_EQ("", wait_file_bytes(file("afterwards.bmp"), frame_bmp_file(*shown.exact_image())));
     }
 
+    // Over the old card.bmp and as a new file: neither save leaves a trace in `folder`.
+    void expect_no_save_lands_in(const std::filesystem::path& folder);
+
     static inline std::string s_mount_failure;
     FrameExpectation shown;
 };
@@ -44,6 +47,17 @@ const std::string old_bytes = [] {
     return bytes;
 }();
 
+void SaveFault::expect_no_save_lands_in(const std::filesystem::path& folder)
+{
+    app.save_frame(folder / "card.bmp", ReplacePrompt::Replace);
+    app.save_frame(folder / "new.bmp");
+    app.wait_handled();
+
+    EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
+    EXPECT_EQ(names_in(folder), std::vector<std::string> { "card.bmp" });
+    expect_a_save_still_works();
+}
+
 // A folder on a read-only file system: neither an existing file nor a new one is written.
 TEST_F(SaveFault, InAReadOnlyFolderNothingIsWritten)
 {
@@ -52,14 +66,7 @@ TEST_F(SaveFault, InAReadOnlyFolderNothingIsWritten)
     TmpfsMount mount(folder, 1 << 20);
     testing_support::write_file(folder / "card.bmp", old_bytes);
     mount.make_read_only();
-
-    app.save_frame(folder / "card.bmp", ReplacePrompt::Replace);
-    app.save_frame(folder / "new.bmp");
-    app.wait_handled();
-
-    EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
-    EXPECT_EQ(names_in(folder), std::vector<std::string> { "card.bmp" });
-    expect_a_save_still_works();
+    expect_no_save_lands_in(folder);
 }
 
 // A file that another program holds a lock on, for reading or for writing, is left alone
@@ -91,14 +98,7 @@ TEST_F(SaveFault, ADiskThatFillsUpKeepsTheOldFileWhole)
     // 64 KiB: the old file takes 40 KB, the 94,974 bytes of a frame cannot fit beside it.
     TmpfsMount mount(folder, 64 << 10);
     testing_support::write_file(folder / "card.bmp", old_bytes);
-
-    app.save_frame(folder / "card.bmp", ReplacePrompt::Replace);
-    app.save_frame(folder / "new.bmp");
-    app.wait_handled();
-
-    EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
-    EXPECT_EQ(names_in(folder), std::vector<std::string> { "card.bmp" });
-    expect_a_save_still_works();
+    expect_no_save_lands_in(folder);
 }
 
 }

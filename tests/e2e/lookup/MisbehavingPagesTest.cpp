@@ -89,6 +89,27 @@ struct ScriptCase {
     std::string script;
 };
 
+// A program whose lookup view has been asked for a blue page that runs the case's script.
+class ScriptedPageProgram : public ServedProgram {
+public:
+    explicit ScriptedPageProgram(const ScriptCase& c)
+        : ServedProgram(sites_with(c))
+    {
+        select_section(1);
+        query(c.name, target_of(c));
+    }
+
+private:
+    static std::string target_of(const ScriptCase& c) { return std::string("/") + c.name + "/8012/"; }
+
+    static Sites sites_with(const ScriptCase& c)
+    {
+        Sites sites = standard_sites();
+        sites.qqshow[target_of(c)] = html(blue_page("", c.script));
+        return sites;
+    }
+};
+
 // Pages that ask for the engine's dialog or keep the engine busy for good, after the user
 // clicked into them.
 TEST(MisbehavingPages, PagesThatRunScripts)
@@ -99,12 +120,8 @@ TEST(MisbehavingPages, PagesThatRunScripts)
     };
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Sites sites = standard_sites();
-        const std::string target = std::string("/") + c.name + "/8012/";
-        sites.qqshow[target] = html(blue_page("", c.script));
-        ServedProgram program(sites);
-        program.select_section(1);
-        ASSERT_NO_FATAL_FAILURE(program.query(c.name, target));
+        ScriptedPageProgram program(c);
+        ASSERT_FALSE(HasFatalFailure());
         program.click(lookup_frame);
         ASSERT_NO_FATAL_FAILURE(expect_answering(program));
         program.click(number_box);
@@ -124,12 +141,8 @@ TEST(MisbehavingPages, EscInTheViewEndsTheProgram)
     };
     for (const ScriptCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Sites sites = standard_sites();
-        const std::string target = std::string("/") + c.name + "/8012/";
-        sites.qqshow[target] = html(blue_page("", c.script));
-        ServedProgram program(sites);
-        program.select_section(1);
-        ASSERT_NO_FATAL_FAILURE(program.query(c.name, target));
+        ScriptedPageProgram program(c);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(program.shows(lookup_frame, flat(lookup_frame, page_blue), 0));
         program.click(lookup_frame);
         EXPECT_EQ(program.close_with_escape(), 0);
