@@ -111,10 +111,31 @@ std::optional<std::string> XDisplay::name_of(Window window) const
     return name;
 }
 
-std::optional<Window> XDisplay::search(Window window, const std::string& title) const
+std::optional<long> XDisplay::pid_of(Window window) const
 {
-    if (window != root() && is_viewable(window) && name_of(window) == title)
-        return window;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(m_display, window, XInternAtom(m_display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                           &type, &format, &count, &remaining, &data)
+            != Success
+        || !data)
+        return std::nullopt;
+    std::optional<long> pid;
+    if (type == XA_CARDINAL && format == 32 && count == 1)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    XFree(data);
+    return pid;
+}
+
+std::optional<Window> XDisplay::search(Window window,
+                                       const std::function<bool(WindowId, const std::string&)>& wanted) const
+{
+    if (window != root() && is_viewable(window)) {
+        if (auto name = name_of(window); name && wanted(window, *name))
+            return window;
+    }
     Window root_return = None, parent = None;
     Window* children = nullptr;
     unsigned int count = 0;
@@ -123,17 +144,22 @@ std::optional<Window> XDisplay::search(Window window, const std::string& title) 
     std::optional<Window> found;
     // Topmost first: the last child in the list is on top.
     for (unsigned int i = count; i-- > 0 && !found;)
-        found = search(children[i], title);
+        found = search(children[i], wanted);
     if (children)
         XFree(children);
     return found;
+}
+
+std::optional<Window> XDisplay::find_window(const std::function<bool(WindowId, const std::string&)>& wanted) const
+{
+    return search(root(), wanted);
 }
 
 std::optional<Window> XDisplay::find_window_by_name(const std::string& title, Milliseconds timeout) const
 {
     std::optional<Window> found;
     wait_until([&] {
-        found = search(root(), title);
+        found = find_window([&title](WindowId, const std::string& name) { return name == title; });
         return found.has_value();
     }, timeout, Milliseconds(25));
     return found;

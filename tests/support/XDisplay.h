@@ -3,6 +3,7 @@
 #include "tests/support/Wait.h"
 #include "tests/support/XTypes.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,14 @@ public:
 
     // The first viewable window whose _NET_WM_NAME or WM_NAME is exactly `title` (UTF-8).
     std::optional<WindowId> find_window_by_name(const std::string& title, Milliseconds timeout) const;
+    // The topmost viewable window with a title that `wanted` accepts, given the window and
+    // its title; searched once, from the root down.
+    std::optional<WindowId> find_window(const std::function<bool(WindowId, const std::string&)>& wanted) const;
+
+    // The title as a window manager shows it: _NET_WM_NAME in UTF-8, else WM_NAME.
+    std::optional<std::string> name_of(WindowId window) const;
+    // The process that the window says it belongs to (_NET_WM_PID).
+    std::optional<long> pid_of(WindowId window) const;
 
     // Nothing when the window no longer exists.
     std::optional<WindowGeometry> geometry(WindowId window) const;
@@ -44,8 +53,8 @@ public:
     bool wait_gone(WindowId window, Milliseconds timeout) const;
 
 private:
-    std::optional<WindowId> search(WindowId window, const std::string& title) const;
-    std::optional<std::string> name_of(WindowId window) const;
+    std::optional<WindowId> search(WindowId window,
+                                   const std::function<bool(WindowId, const std::string&)>& wanted) const;
 
     Display* m_display { nullptr };
     unsigned long m_net_wm_name { 0 }; // Atom

@@ -195,12 +195,9 @@ std::vector<std::string> ServedProgram::shown_windows() const
         std::optional<WindowGeometry> place = m_display.geometry(children[i]);
         if (!place || !m_display.is_viewable(children[i]))
             continue;
-        char* name = nullptr;
-        XFetchName(m_display.get(), children[i], &name);
-        shown.push_back(std::string(name ? name : "(no name)") + " " + std::to_string(place->width) + "x"
-                        + std::to_string(place->height) + "+" + std::to_string(place->x) + "+" + std::to_string(place->y));
-        if (name)
-            XFree(name);
+        shown.push_back(m_display.name_of(children[i]).value_or("(no name)") + " " + std::to_string(place->width)
+                        + "x" + std::to_string(place->height) + "+" + std::to_string(place->x) + "+"
+                        + std::to_string(place->y));
     }
     if (children)
         XFree(children);

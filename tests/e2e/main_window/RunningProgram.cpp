@@ -3,9 +3,6 @@
 #include "tests/e2e/main_window/Gestures.h"
 #include "tests/e2e/main_window/LayoutPictures.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-
 #include <stdexcept>
 
 namespace main_window {
@@ -17,86 +14,20 @@ namespace {
 // Where the pointer rests between gestures: the bare title band right of the title label.
 constexpr Point resting_point { 282, 12 };
 
-std::optional<long> pid_of(Display* display, Window window)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
-                           &type, &format, &count, &remaining, &data)
-            != Success
-        || !data)
-        return std::nullopt;
-    std::optional<long> pid;
-    if (type == XA_CARDINAL && format == 32 && count == 1)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    XFree(data);
-    return pid;
-}
-
-// The title as a window manager shows it: _NET_WM_NAME in UTF-8, else WM_NAME.
-std::optional<std::string> title_of(Display* display, Window window)
-{
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    std::optional<std::string> title;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 1024, False, utf8, &type,
-                           &format, &count, &remaining, &data)
-            == Success
-        && data) {
-        if (type == utf8 && format == 8)
-            title = std::string(reinterpret_cast<char*>(data), count);
-        XFree(data);
-    }
-    if (title)
-        return title;
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name)
-        title = name;
-    if (name)
-        XFree(name);
-    return title;
-}
-
-// The topmost viewable window of the process that `wanted` accepts, searched from `window` down.
-std::optional<Window> search(Display* display, Window window, int pid,
-                             const std::function<bool(Window, const std::string&)>& wanted)
-{
-    XWindowAttributes attributes {};
-    if (window != DefaultRootWindow(display) && XGetWindowAttributes(display, window, &attributes)
-        && attributes.map_state == IsViewable && pid_of(display, window) == pid) {
-        if (auto title = title_of(display, window); title && wanted(window, *title))
-            return window;
-    }
-    Window root = None, parent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = count; i-- > 0 && !found;)
-        found = search(display, children[i], pid, wanted);
-    if (children)
-        XFree(children);
-    return found;
-}
-
 }
 
 std::optional<WindowId> find_program_window(const XDisplay& display, int pid)
 {
-    return search(display.get(), display.root(), pid,
-                  [](Window, const std::string& title) { return title == "Morvanta"; });
+    return display.find_window([&display, pid](WindowId window, const std::string& title) {
+        return title == "Morvanta" && display.pid_of(window) == pid;
+    });
 }
 
 std::optional<WindowId> find_other_program_window(const XDisplay& display, int pid, WindowId except)
 {
-    return search(display.get(), display.root(), pid,
-                  [except](Window window, const std::string& title) { return window != except && !title.empty(); });
+    return display.find_window([&display, pid, except](WindowId window, const std::string& title) {
+        return window != except && !title.empty() && display.pid_of(window) == pid;
+    });
 }
 
 RunningProgram::RunningProgram(const XDisplay& display, const Environment& environment,
