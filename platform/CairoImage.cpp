@@ -23,4 +23,20 @@ Cairo::RefPtr<Cairo::ImageSurface> to_cairo_surface(const Image& image)
     return surface;
 }
 
+void paint_stretched(const Cairo::RefPtr<Cairo::Context>& cr, const Cairo::RefPtr<Cairo::ImageSurface>& picture,
+                     int x, int y, int width, int height, Cairo::Filter filter)
+{
+    cr->save();
+    cr->rectangle(x, y, width, height);
+    cr->clip();
+    cr->translate(x, y);
+    cr->scale(static_cast<double>(width) / picture->get_width(), static_cast<double>(height) / picture->get_height());
+    cr->set_source(picture, 0, 0);
+    auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
+    pattern->set_filter(filter);
+    pattern->set_extend(Cairo::EXTEND_PAD);
+    cr->paint();
+    cr->restore();
+}
+
 }

@@ -80,20 +80,9 @@ bool PicBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
     const int client_width = width() - 2 * inset;
     const int client_height = height() - 2 * inset;
     if (!m_surfaces.empty() && client_width > 0 && client_height > 0) {
-        const auto& surface = m_surfaces[m_frame];
-        cr->save();
-        cr->rectangle(inset, inset, client_width, client_height);
-        cr->clip();
-        cr->translate(inset, inset);
-        cr->scale(static_cast<double>(client_width) / surface->get_width(),
-                  static_cast<double>(client_height) / surface->get_height());
-        cr->set_source(surface, 0, 0);
         // Smooth scaling on displays of more than 16 bits, plain pixel repetition otherwise.
-        auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
-        pattern->set_filter(get_visual()->get_depth() > 16 ? Cairo::FILTER_GOOD : Cairo::FILTER_NEAREST);
-        pattern->set_extend(Cairo::EXTEND_PAD);
-        cr->paint();
-        cr->restore();
+        platform::paint_stretched(cr, m_surfaces[m_frame], inset, inset, client_width, client_height,
+                                  get_visual()->get_depth() > 16 ? Cairo::FILTER_GOOD : Cairo::FILTER_NEAREST);
     }
     if (m_border) {
         platform::set_source(cr, platform::window_frame_colour);

@@ -29,17 +29,8 @@ protected:
     {
         platform::set_source(cr, platform::dialog_face_colour);
         cr->paint();
-        if (m_picture) {
-            cr->save();
-            cr->scale(static_cast<double>(width()) / m_picture->get_width(),
-                      static_cast<double>(height()) / m_picture->get_height());
-            cr->set_source(m_picture, 0, 0);
-            auto pattern = Cairo::RefPtr<Cairo::SurfacePattern>::cast_dynamic(cr->get_source());
-            pattern->set_filter(Cairo::FILTER_GOOD);
-            pattern->set_extend(Cairo::EXTEND_PAD);
-            cr->paint();
-            cr->restore();
-        }
+        if (m_picture)
+            platform::paint_stretched(cr, m_picture, 0, 0, width(), height());
         return Control::on_draw(cr);
     }
 
