@@ -1,8 +1,9 @@
 #include "tests/support/ScreenImage.h"
 
+#include "tests/support/Pixbufs.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <bit>
 #include <stdexcept>
@@ -49,28 +50,7 @@ void ScreenImage::save_png(const std::filesystem::path& path) const
 {
     if (m_width == 0 || m_height == 0)
         throw std::runtime_error("save_png: empty image");
-    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, m_width, m_height);
-    if (!pixbuf)
-        throw std::runtime_error("save_png: out of memory");
-    guchar* rows = gdk_pixbuf_get_pixels(pixbuf);
-    int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    for (int y = 0; y < m_height; ++y) {
-        for (int x = 0; x < m_width; ++x) {
-            Rgb c = at(x, y);
-            guchar* p = rows + y * stride + x * 3;
-            p[0] = c.red;
-            p[1] = c.green;
-            p[2] = c.blue;
-        }
-    }
-    GError* error = nullptr;
-    gboolean saved = gdk_pixbuf_save(pixbuf, path.c_str(), "png", &error, nullptr);
-    g_object_unref(pixbuf);
-    if (!saved) {
-        std::string message = error ? error->message : "unknown error";
-        g_clear_error(&error);
-        throw std::runtime_error("save_png " + path.string() + ": " + message);
-    }
+    save_pixbuf(make_pixbuf(m_width, m_height, [this](int x, int y) { return at(x, y); }).get(), path, "png");
 }
 
 ScreenImage grab(const XDisplay& display, int x, int y, int width, int height)

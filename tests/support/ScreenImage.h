@@ -28,6 +28,8 @@ public:
     int height() const { return m_height; }
     // Throws std::out_of_range outside the image.
     Rgb at(int x, int y) const;
+    // Row by row, top to bottom.
+    const std::vector<Rgb>& pixels() const { return m_pixels; }
     // For looking at a failure: writes the image as a PNG file, throws on failure.
     void save_png(const std::filesystem::path& path) const;
 

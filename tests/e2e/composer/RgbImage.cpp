@@ -1,6 +1,6 @@
 #include "tests/e2e/composer/RgbImage.h"
 
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "tests/support/Pixbufs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -27,34 +27,15 @@ std::size_t RgbImage::index(int x, int y) const
 
 RgbImage RgbImage::read(const std::filesystem::path& path)
 {
-    GError* error = nullptr;
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &error);
-    if (!pixbuf) {
-        std::string message = error ? error->message : "unknown error";
-        g_clear_error(&error);
-        throw std::runtime_error("cannot read " + path.string() + ": " + message);
-    }
-    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    const guchar* rows = gdk_pixbuf_read_pixels(pixbuf);
-    RgbImage image(gdk_pixbuf_get_width(pixbuf), gdk_pixbuf_get_height(pixbuf));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const guchar* p = rows + y * stride + x * channels;
-            image.at(x, y) = { p[0], p[1], p[2] };
-        }
-    }
-    g_object_unref(pixbuf);
-    return image;
+    return from_screen(testing_support::read_picture(path));
 }
 
 RgbImage RgbImage::from_screen(const testing_support::ScreenImage& screen)
 {
-    RgbImage image(screen.width(), screen.height());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.at(x, y) = screen.at(x, y);
-    }
+    RgbImage image;
+    image.m_width = screen.width();
+    image.m_height = screen.height();
+    image.m_pixels = screen.pixels();
     return image;
 }
 

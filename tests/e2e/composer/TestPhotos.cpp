@@ -1,8 +1,7 @@
 #include "tests/e2e/composer/TestPhotos.h"
 
 #include "tests/support/Files.h"
-
-#include <gdk-pixbuf/gdk-pixbuf.h>
+#include "tests/support/Pixbufs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,28 +138,9 @@ void write_bmp24(const std::filesystem::path& path, const RgbImage& image)
 
 void write_jpeg(const std::filesystem::path& path, const BlockPhoto& photo)
 {
-    GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, photo.width(), photo.height());
-    if (!pixbuf)
-        throw std::runtime_error("write_jpeg: out of memory");
-    guchar* rows = gdk_pixbuf_get_pixels(pixbuf);
-    const int stride = gdk_pixbuf_get_rowstride(pixbuf);
-    for (int y = 0; y < photo.height(); ++y) {
-        guchar* p = rows + static_cast<std::ptrdiff_t>(y) * stride;
-        for (int x = 0; x < photo.width(); ++x, p += 3) {
-            const Rgb c = photo.at(x, y);
-            p[0] = c.red;
-            p[1] = c.green;
-            p[2] = c.blue;
-        }
-    }
-    GError* error = nullptr;
-    const gboolean saved = gdk_pixbuf_save(pixbuf, path.c_str(), "jpeg", &error, "quality", "95", nullptr);
-    g_object_unref(pixbuf);
-    if (!saved) {
-        std::string message = error ? error->message : "unknown error";
-        g_clear_error(&error);
-        throw std::runtime_error("write_jpeg " + path.string() + ": " + message);
-    }
+    const auto pixbuf = testing_support::make_pixbuf(photo.width(), photo.height(),
+                                                     [&photo](int x, int y) { return photo.at(x, y); });
+    testing_support::save_pixbuf(pixbuf.get(), path, "jpeg", "95");
 }
 
 }

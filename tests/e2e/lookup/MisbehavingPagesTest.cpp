@@ -40,7 +40,7 @@ void expect_working(ServedProgram& program)
 {
     ASSERT_NO_FATAL_FAILURE(expect_answering(program));
     ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-    EXPECT_TRUE(program.shows(lookup_frame, decode_jpeg(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     EXPECT_EQ(program.close_with_escape(), 0);
 }
 
@@ -68,7 +68,7 @@ TEST(MisbehavingPages, RepliesThatAreNoPicture)
         SCOPED_TRACE(reply.name);
         ASSERT_NO_FATAL_FAILURE(program.query(reply.name, std::string("/") + reply.name + "/8012/"));
         ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-        EXPECT_TRUE(program.shows(lookup_frame, decode_jpeg(shown_picture()), jpeg_tolerance));
+        EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     }
     expect_working(program);
 }
@@ -161,7 +161,7 @@ TEST(MisbehavingPages, ALinkInTheViewLoadsInTheView)
     ASSERT_TRUE(program.shows(lookup_frame, flat(lookup_frame, page_blue), 0));
     program.click(lookup_frame);
     ASSERT_TRUE(program.qqshow().wait_for_request(shown_target, long_wait));
-    EXPECT_TRUE(program.shows(lookup_frame, decode_jpeg(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
 }
 
 // A page that opens a window of its own when clicked gets a separate browser window, which

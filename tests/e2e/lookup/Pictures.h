@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/Pixbufs.h"
 #include "tests/support/ScreenImage.h"
 
 #include <ostream>
@@ -13,8 +14,8 @@ namespace lookup_e2e {
 // `variant` 1 swaps the ramps, so that two such pictures can be told apart.
 std::string ramp_picture_jpeg(int width, int height, int variant = 0);
 
-// JPEG bytes decoded, as the screen should show them unscaled.
-testing_support::ScreenImage decode_jpeg(const std::string& bytes);
+// Picture bytes decoded, as the screen should show them unscaled.
+using testing_support::decode_picture;
 
 // How `shown` differs from `expected` of the same size: the pixels with a channel off by more
 // than the tolerance, and the first of them.
