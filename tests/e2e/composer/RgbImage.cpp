@@ -1,9 +1,8 @@
 #include "tests/e2e/composer/RgbImage.h"
 
+#include "tests/support/PictureDifference.h"
 #include "tests/support/Pixbufs.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -39,9 +38,14 @@ RgbImage RgbImage::from_screen(const testing_support::ScreenImage& screen)
     return image;
 }
 
+testing_support::ScreenImage RgbImage::to_screen() const
+{
+    return testing_support::ScreenImage(m_width, m_height, m_pixels);
+}
+
 void RgbImage::save_png(const std::filesystem::path& path) const
 {
-    testing_support::ScreenImage(m_width, m_height, m_pixels).save_png(path);
+    to_screen().save_png(path);
 }
 
 std::string pixel_difference(const RgbImage& actual, const RgbImage& expected)
@@ -49,21 +53,12 @@ std::string pixel_difference(const RgbImage& actual, const RgbImage& expected)
     if (actual.width() != expected.width() || actual.height() != expected.height())
         return std::to_string(actual.width()) + " x " + std::to_string(actual.height()) + " pixels instead of "
             + std::to_string(expected.width()) + " x " + std::to_string(expected.height());
-    int differing = 0, largest = 0;
-    std::ostringstream first;
-    for (int y = 0; y < actual.height(); ++y) {
-        for (int x = 0; x < actual.width(); ++x) {
-            const Rgb a = actual.at(x, y), e = expected.at(x, y);
-            if (a == e)
-                continue;
-            largest = std::max({ largest, std::abs(a.red - e.red), std::abs(a.green - e.green), std::abs(a.blue - e.blue) });
-            if (differing++ == 0)
-                first << " first (" << x << ", " << y << "): " << a << " instead of " << e;
-        }
-    }
-    if (differing == 0)
+    const auto difference = testing_support::compare(actual.to_screen(), expected.to_screen(), 0);
+    if (difference.differing == 0)
         return {};
-    return std::to_string(differing) + " pixels differ, by up to " + std::to_string(largest) + " levels;" + first.str();
+    std::ostringstream report;
+    report << difference;
+    return report.str();
 }
 
 }

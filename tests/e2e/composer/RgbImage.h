@@ -19,6 +19,7 @@ public:
     // Any file gdk-pixbuf reads; throws when it cannot.
     static RgbImage read(const std::filesystem::path& path);
     static RgbImage from_screen(const testing_support::ScreenImage& screen);
+    testing_support::ScreenImage to_screen() const;
 
     int width() const { return m_width; }
     int height() const { return m_height; }
