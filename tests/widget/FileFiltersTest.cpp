@@ -3,6 +3,9 @@
 // among the unit tests because the dialog code links with the toolkit.)
 
 #include "platform/FileDialog.h"
+#include "ui/layout/Layout.h"
+
+#include <glib.h>
 
 #include <gtest/gtest.h>
 
@@ -50,5 +53,34 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase { "EmptyText", "", {} }, FilterCase { "OnlyBars", "|||", {} },
         FilterCase { "OnlyADescription", "Pictures", {} }),
     [](const auto& info) { return std::string(info.param.name); });
+
+
+// The main window's dialog opens on the classic filter, and its second one lists every kind
+// of picture the frame shows, by the names such files have, in either case.
+TEST(PictureDialogFilters, TheSecondListsEveryKindThatLoads)
+{
+    std::vector<platform::FileFilter> filters;
+    for (const auto& control : ui::layout::main_window_controls()) {
+        if (auto* dialog = std::get_if<ui::layout::CommonDlgSettings>(&control.settings))
+            filters = platform::parse_file_filters(dialog->filter);
+    }
+    ASSERT_EQ(2u, filters.size());
+    EXPECT_EQ("图片文件(*.jpg,*.bmp)", filters[0].description);
+    EXPECT_EQ((std::vector<std::string> { "*.jpg", "*.bmp" }), filters[0].patterns);
+
+    auto listed = [&](const std::string& name) {
+        const std::string lower = g_ascii_strdown(name.c_str(), -1);
+        for (const auto& pattern : filters[1].patterns) {
+            if (g_pattern_match_simple(pattern.c_str(), lower.c_str()))
+                return true;
+        }
+        return false;
+    };
+    for (const char* name : { "photo.jpg", "IMG_1.JPEG", "shot.png", "pic.webp", "IMG_0001.HEIC", "x.heif",
+                              "scan.tif", "scan.TIFF", "old.bmp", "anim.gif", "icon.ico", "arrow.cur", "paint.pcx" })
+        EXPECT_TRUE(listed(name)) << name;
+    for (const char* name : { "notes.txt", "card.svg", "movie.avif" })
+        EXPECT_FALSE(listed(name)) << name;
+}
 
 }

@@ -20,6 +20,13 @@ constexpr platform::Rgb separator_blue { 139, 191, 227 };
 constexpr platform::Rgb prompt_red { 255, 0, 0 };
 constexpr platform::Rgb badge_key { 128, 128, 128 };
 
+// The classic filter first, selected when the dialog opens; then every kind of picture the
+// frame shows, for photos of phones and screenshot tools.
+constexpr const char* picture_filters = "图片文件(*.jpg,*.bmp)|*.jpg;*.bmp"
+                                        "|全部图片(JPEG,BMP,PNG,WebP,HEIC,TIFF,GIF,ICO,PCX)"
+                                        "|*.jpg;*.jpeg;*.jpe;*.jfif;*.bmp;*.dib;*.png;*.webp;*.heic;*.heif;*.hif"
+                                        ";*.tif;*.tiff;*.gif;*.ico;*.cur;*.pcx";
+
 constexpr const char* window_name = "";
 constexpr const char* pages = "高级选择夹1";
 
@@ -118,7 +125,7 @@ std::vector<ControlSpec> build_controls()
         hand(control("图形按钮1", window_name, { 80, 27, 70, 25 }, plate(false))),
         hand(control("图形按钮4", window_name, { 152, 27, 70, 25 }, plate(false))),
         control("外形框1", window_name, { 1, 51, 372, 1 }, ShapeBoxSettings { separator_blue, std::nullopt }),
-        control("通用对话框1", window_name, { 264, 32, 26, 26 }, CommonDlgSettings { "图片文件(*.jpg,*.bmp)|*.jpg;*.bmp" }),
+        control("通用对话框1", window_name, { 264, 32, 26, 26 }, CommonDlgSettings { picture_filters }),
 
         // Page area; the created handler makes page 0 current before the window shows.
         control(pages, window_name, { 1, 52, 367, 252 }, PageControlSettings { 3, 1 }),
