@@ -4,6 +4,7 @@
 #include "platform/FileAccess.h"
 
 #include <utility>
+#include <vector>
 
 namespace composer {
 
@@ -23,6 +24,10 @@ ComposerPage::ComposerPage(ui::ControlTree& tree)
     : m_window(tree.window())
     , m_dialog(tree.get<ui::CommonDlg>("通用对话框1"))
     , m_frame(tree.get<ui::PicBox>("图片框1"))
+    , m_pages(tree.get<ui::PageControl>("高级选择夹1"))
+    , m_drop(
+          m_pages, [this] { return m_pages.current_page() == 0 && !m_dialog.is_open(); },
+          [this](const std::string& path) { load_dropped(path); })
 {
     for (auto [toggle, badge] : toggles) {
         ui::PicBtn& shown = tree.get<ui::PicBtn>(badge);
@@ -42,7 +47,19 @@ void ComposerPage::load_photo()
     m_dialog.set_dialog_kind(ui::CommonDlg::DialogKind::Open);
     if (!m_dialog.open(m_window))
         return;
-    const std::vector<uint8_t> photo = platform::ReadFileBytes(m_dialog.file_name());
+    load_file(m_dialog.file_name());
+}
+
+void ComposerPage::load_dropped(const std::string& path)
+{
+    // As if the upload button's dialog had chosen it: the next dialog opens on it.
+    m_dialog.set_file_name(path);
+    load_file(path);
+}
+
+void ComposerPage::load_file(const std::string& path)
+{
+    const std::vector<uint8_t> photo = platform::ReadFileBytes(path);
     m_frame.set_picture(photo);
 }
 

@@ -1,28 +1,36 @@
 #pragma once
 
 #include "ui/controls/CommonDlg.h"
+#include "ui/controls/FileDrop.h"
+#include "ui/controls/PageControl.h"
 #include "ui/controls/PicBox.h"
 #include "ui/controls/PicBtn.h"
 #include "ui/layout/ControlTree.h"
 
-#include <vector>
+#include <string>
 
 namespace composer {
 
 // The composer page: eleven toggles that show and hide the badges over the frame, a
 // button that loads a photo into the frame and one that saves the frame as a BMP file.
+// A photo dropped on the page loads as one picked with the upload button.
 class ComposerPage {
 public:
     explicit ComposerPage(ui::ControlTree& tree);
 
     void toggle_badge(ui::PicBtn& badge);
     void load_photo();
+    void load_dropped(const std::string& path);
     void save();
 
 private:
+    void load_file(const std::string& path);
+
     ui::Window& m_window;
     ui::CommonDlg& m_dialog;
     ui::PicBox& m_frame;
+    ui::PageControl& m_pages;
+    ui::FileDrop m_drop;
 };
 
 }

@@ -27,10 +27,13 @@ public:
 
     // Shows the dialog over `owner`; true when the user confirmed a file.
     bool open(Gtk::Window& owner);
+    // While shown, the window takes nothing else: not even a file dropped on it.
+    bool is_open() const { return m_open; }
 
 private:
     std::string m_name;
     platform::FileDialogOptions m_options;
+    bool m_open { false };
 };
 
 }

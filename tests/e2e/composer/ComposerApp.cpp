@@ -45,6 +45,7 @@ ComposerApp::ComposerApp()
     auto window = m_display.find_window_by_name("Morvanta", start_wait);
     if (!window)
         throw std::runtime_error("the program's window did not show; stderr:\n" + m_process->stderr_text());
+    m_window_id = *window;
     auto geometry = m_display.geometry(*window);
     if (!geometry)
         throw std::runtime_error("the program's window vanished");
@@ -100,6 +101,29 @@ void ComposerApp::save_frame(const std::filesystem::path& path, ReplacePrompt pr
 {
     click_save();
     m_dialogs.save_file(path, prompt);
+}
+
+bool ComposerApp::drop(testing_support::FileDragSource& source, int x, int y)
+{
+    return source.drag_to(m_pointer, { m_window.x + x, m_window.y + y });
+}
+
+bool ComposerApp::drag_window(int x, int y, int dx, int dy)
+{
+    const testing_support::WindowGeometry moved { m_window.x + dx, m_window.y + dy, m_window.width, m_window.height };
+    m_pointer.move_to(m_window.x + x, m_window.y + y);
+    m_pointer.press();
+    testing_support::settle(Milliseconds(40));
+    constexpr int steps = 10;
+    for (int i = 1; i <= steps; ++i) {
+        m_pointer.move_to(m_window.x + x + dx * i / steps, m_window.y + y + dy * i / steps);
+        testing_support::settle(Milliseconds(20));
+    }
+    m_pointer.release();
+    const bool followed = testing_support::wait_until([&] { return m_display.geometry(m_window_id) == moved; }, paint_wait);
+    if (auto now = m_display.geometry(m_window_id))
+        m_window = *now;
+    return followed;
 }
 
 RgbImage ComposerApp::window_area(int x, int y, int width, int height) const

@@ -4,6 +4,7 @@
 #include "tests/e2e/composer/FrameExpectation.h"
 #include "tests/e2e/composer/RgbImage.h"
 #include "tests/support/AppProcess.h"
+#include "tests/support/FileDragSource.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/Pointer.h"
 #include "tests/support/TempDir.h"
@@ -26,6 +27,8 @@ public:
     testing_support::AppProcess& process() { return *m_process; }
     const testing_support::XDisplay& display() const { return m_display; }
     FileDialogs& dialogs() { return m_dialogs; }
+    // Where the window is on the screen.
+    const testing_support::WindowGeometry& window_geometry() const { return m_window; }
 
     // A left click at a point of the window, press and release some tens of ms apart.
     void click(int x, int y);
@@ -41,6 +44,13 @@ public:
     void click_save();
     // The lookup page's save button.
     void click_lookup_save();
+
+    // Drags from the source and drops at a point of the window, as from a file manager;
+    // true when the program took the drop.
+    bool drop(testing_support::FileDragSource& source, int x, int y);
+    // Drags the window by a point of it, press and release slowly; true once the window
+    // has followed by exactly (dx, dy).
+    bool drag_window(int x, int y, int dx, int dy);
 
     // What the screen shows in the frame's rectangle, and in any rectangle of the window.
     RgbImage frame_on_screen() const;
@@ -65,6 +75,7 @@ private:
     testing_support::Keyboard m_keyboard;
     FileDialogs m_dialogs;
     std::unique_ptr<testing_support::AppProcess> m_process;
+    testing_support::WindowId m_window_id {};
     testing_support::WindowGeometry m_window;
 };
 
