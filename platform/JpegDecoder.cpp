@@ -1,9 +1,11 @@
 #include "platform/JpegDecoder.h"
 
+#include "platform/ExifOrientation.h"
 #include "platform/PictureLimits.h"
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include <jpeglib.h>
@@ -84,9 +86,21 @@ int scale_eighths(int width, int height, int min_width, int min_height)
     return 8;
 }
 
+// The orientation tag of the first EXIF block among the saved APP1 markers.
+Orientation exif_orientation(const jpeg_decompress_struct& info)
+{
+    static constexpr char heading[] = "Exif\0";
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker == JPEG_APP0 + 1 && marker->data_length >= sizeof heading
+            && std::memcmp(marker->data, heading, sizeof heading) == 0)
+            return read_exif_orientation({ marker->data, marker->data_length });
+    }
+    return Orientation::Upright;
+}
+
 // Holds no C++ object of its own, so that the jump out of libjpeg skips no destructor;
-// `image` belongs to the caller.
-bool decode_into(std::span<const uint8_t> bytes, int min_width, int min_height, Image& image)
+// `image` belongs to the caller, and so does turning it upright as `orientation` says.
+bool decode_into(std::span<const uint8_t> bytes, int min_width, int min_height, Image& image, Orientation& orientation)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -107,6 +121,7 @@ bool decode_into(std::span<const uint8_t> bytes, int min_width, int min_height, 
     info.mem->max_memory_to_use = max_jpeg_work_memory;
     info.progress = &progress;
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
 
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
         jpeg_destroy_decompress(&info);
@@ -119,9 +134,13 @@ bool decode_into(std::span<const uint8_t> bytes, int min_width, int min_height, 
         return false;
     }
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
-    info.scale_num = static_cast<unsigned>(
-        scale_eighths(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
-                           min_width, min_height));
+    // A photo shown turned must cover the box turned: its stored width covers the box's height.
+    orientation = exif_orientation(info);
+    const bool turned = swaps_sides(orientation);
+    info.scale_num = static_cast<unsigned>(scale_eighths(static_cast<int>(info.image_width),
+                                                         static_cast<int>(info.image_height),
+                                                         turned ? min_height : min_width,
+                                                         turned ? min_width : min_height));
     info.scale_denom = 8;
     jpeg_calc_output_dimensions(&info);
 
@@ -172,8 +191,11 @@ std::optional<Image> decode_jpeg(std::span<const uint8_t> bytes, int min_width, 
     if (bytes.empty())
         return std::nullopt;
     Image image;
-    if (!decode_into(bytes, min_width, min_height, image))
+    Orientation orientation = Orientation::Upright;
+    if (!decode_into(bytes, min_width, min_height, image, orientation))
         return std::nullopt;
+    if (orientation != Orientation::Upright)
+        return apply_orientation(image, orientation);
     return image;
 }
 

@@ -35,6 +35,14 @@ std::optional<Picture> decode(std::span<const uint8_t> bytes, int min_width, int
     case PictureFormat::Pcx256:
     case PictureFormat::Pcx1:
         return still(decode_pcx(bytes));
+    case PictureFormat::Png:
+        return still(decode_photo(PhotoKind::Png, bytes, min_width, min_height));
+    case PictureFormat::Webp:
+        return still(decode_photo(PhotoKind::Webp, bytes, min_width, min_height));
+    case PictureFormat::Heif:
+        return still(decode_photo(PhotoKind::Heif, bytes, min_width, min_height));
+    case PictureFormat::Tiff:
+        return still(decode_photo(PhotoKind::Tiff, bytes, min_width, min_height));
     case PictureFormat::None:
         break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace platform {
 
@@ -12,6 +13,38 @@ constexpr size_t signature_length = 6;
 bool starts_with(std::span<const uint8_t> bytes, std::span<const uint8_t> prefix)
 {
     return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+bool is_text_at(std::span<const uint8_t> bytes, size_t at, std::string_view text)
+{
+    return bytes.size() >= at + text.size() && std::equal(text.begin(), text.end(), bytes.begin() + at);
+}
+
+// An ISO media file whose leading "ftyp" box names HEVC-coded HEIF: as its major brand,
+// or among the compatible brands of the generic image brands. AV1-coded (AVIF) files and
+// other media are not pictures here.
+bool is_heif(std::span<const uint8_t> bytes)
+{
+    if (!is_text_at(bytes, 4, "ftyp") || bytes.size() < 16)
+        return false;
+    auto hevc_brand = [&](size_t at) {
+        for (std::string_view brand : { "heic", "heix", "heim", "heis", "hevc", "hevx" }) {
+            if (is_text_at(bytes, at, brand))
+                return true;
+        }
+        return false;
+    };
+    if (hevc_brand(8))
+        return true;
+    if (!is_text_at(bytes, 8, "mif1") && !is_text_at(bytes, 8, "msf1"))
+        return false;
+    const size_t box_end = std::min<size_t>(bytes.size(), static_cast<size_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]);
+    // Major brand (4), minor version (4), then the compatible brands.
+    for (size_t at = 16; at + 4 <= box_end; at += 4) {
+        if (hevc_brand(at))
+            return true;
+    }
+    return false;
 }
 
 }
@@ -40,6 +73,16 @@ PictureFormat recognise_picture_format(std::span<const uint8_t> bytes)
         return PictureFormat::Pcx256;
     if (bytes[0] == 0x0A && bytes[1] == 3 && bytes[2] == 1 && bytes[3] == 1)
         return PictureFormat::Pcx1;
+
+    static constexpr std::array<uint8_t, 8> png { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+    if (starts_with(bytes, png))
+        return PictureFormat::Png;
+    if (is_text_at(bytes, 0, "RIFF") && is_text_at(bytes, 8, "WEBP"))
+        return PictureFormat::Webp;
+    if (is_text_at(bytes, 0, std::string_view("II*\0", 4)) || is_text_at(bytes, 0, std::string_view("MM\0*", 4)))
+        return PictureFormat::Tiff;
+    if (is_heif(bytes))
+        return PictureFormat::Heif;
     return PictureFormat::None;
 }
 

@@ -2,12 +2,16 @@
 
 #include "platform/BmpHeader.h"
 #include "platform/GifStructure.h"
+#include "platform/ExifOrientation.h"
 #include "platform/IconFile.h"
+#include "platform/PhotoHeaders.h"
 #include "platform/PictureLimits.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -55,6 +59,7 @@ public:
     }
 
     GdkPixbuf* pixbuf() const { return gdk_pixbuf_loader_get_pixbuf(m_loader.get()); }
+    GdkPixbufLoader* get() const { return m_loader.get(); }
     GdkPixbufAnimation* animation() const { return gdk_pixbuf_loader_get_animation(m_loader.get()); }
 
 private:
@@ -99,6 +104,89 @@ std::optional<Image> decode_still(const char* type, std::span<const uint8_t> byt
     return to_image(loader.pixbuf());
 }
 
+// What the loader is asked for once it knows the picture's size: nothing at all when the
+// size is over the budget (loaders stop at a size of 0 × 0), else the smallest size that
+// covers a square of `cover` pixels, when that is smaller.
+struct SizeRequest {
+    int64_t cover = 0;
+    bool over_budget = false;
+};
+
+void on_size_prepared(GdkPixbufLoader* loader, int width, int height, gpointer data)
+{
+    auto* request = static_cast<SizeRequest*>(data);
+    if (!fits_picture_budget(width, height)) {
+        request->over_budget = true;
+        gdk_pixbuf_loader_set_size(loader, 0, 0);
+        return;
+    }
+    if (request->cover <= 0 || (width <= request->cover && height <= request->cover))
+        return;
+    const double scale = std::max(static_cast<double>(request->cover) / width, static_cast<double>(request->cover) / height);
+    if (scale >= 1)
+        return;
+    const int reduced_width = std::max(1, static_cast<int>(std::ceil(width * scale)));
+    const int reduced_height = std::max(1, static_cast<int>(std::ceil(height * scale)));
+    gdk_pixbuf_loader_set_size(loader, reduced_width, reduced_height);
+}
+
+const char* loader_type(PhotoKind kind)
+{
+    switch (kind) {
+    case PhotoKind::Png: return "png";
+    case PhotoKind::Webp: return "webp";
+    case PhotoKind::Heif: return "heif/avif";
+    case PhotoKind::Tiff: return "tiff";
+    }
+    return "";
+}
+
+std::optional<PictureSize> header_size(PhotoKind kind, std::span<const uint8_t> bytes)
+{
+    switch (kind) {
+    case PhotoKind::Png: return png_size(bytes);
+    case PhotoKind::Webp: return webp_size(bytes);
+    case PhotoKind::Heif: return heif_size(bytes);
+    case PhotoKind::Tiff: return tiff_size(bytes);
+    }
+    return std::nullopt;
+}
+
+// How the decoded pixels stand: the TIFF loader reports what libtiff left to do as the
+// pixbuf's "orientation" option; a WebP carries its tag in an EXIF chunk.
+Orientation orientation_of(PhotoKind kind, std::span<const uint8_t> bytes, const GdkPixbuf* pixbuf)
+{
+    if (kind == PhotoKind::Tiff) {
+        const char* tag = gdk_pixbuf_get_option(const_cast<GdkPixbuf*>(pixbuf), "orientation");
+        return tag ? orientation_from_tag(std::strtol(tag, nullptr, 10)) : Orientation::Upright;
+    }
+    if (kind == PhotoKind::Webp)
+        return read_exif_orientation(webp_exif(bytes));
+    return Orientation::Upright;
+}
+
+}
+
+std::optional<Image> decode_photo(PhotoKind kind, std::span<const uint8_t> bytes, int min_width, int min_height)
+{
+    const auto size = header_size(kind, bytes);
+    if (!size || !fits_picture_budget(size->width, size->height))
+        return std::nullopt;
+
+    Loader loader(loader_type(kind));
+    if (!loader.get())
+        return std::nullopt;
+    SizeRequest request { min_width > 0 && min_height > 0 ? std::max(min_width, min_height) : 0 };
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(on_size_prepared), &request);
+    if (!loader.load(bytes) || request.over_budget)
+        return std::nullopt;
+    auto image = to_image(loader.pixbuf());
+    if (!image)
+        return std::nullopt;
+    const Orientation orientation = orientation_of(kind, bytes, loader.pixbuf());
+    if (orientation != Orientation::Upright)
+        return apply_orientation(*image, orientation);
+    return image;
 }
 
 std::optional<Image> decode_bmp(std::span<const uint8_t> bytes)
