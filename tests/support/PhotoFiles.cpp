@@ -92,16 +92,7 @@ std::string jpeg_bytes(GdkPixbuf* pixbuf, int orientation)
 
 std::string webp_bytes(GdkPixbuf* pixbuf, int orientation)
 {
-    const char* keys[] = { "lossless", nullptr };
-    const char* values[] = { "true", nullptr };
-    gchar* buffer = nullptr;
-    gsize size = 0;
-    GError* error = nullptr;
-    if (!gdk_pixbuf_save_to_bufferv(pixbuf, &buffer, &size, "webp", const_cast<char**>(keys),
-                                    const_cast<char**>(values), &error))
-        throw std::runtime_error(std::string("cannot encode a WebP: ") + (error ? error->message : "?"));
-    const std::string simple(buffer, size);
-    g_free(buffer);
+    const std::string simple = encode_pixbuf(pixbuf, "webp", "100");
     if (orientation == 0)
         return simple;
     // The extended format: a VP8X chunk with the EXIF flag and the canvas size, the image

@@ -15,7 +15,7 @@ std::string exif_orientation_block(int value);
 
 // A JPEG (quality 95) with, when `orientation` is not 0, an EXIF block carrying it.
 std::string jpeg_bytes(GdkPixbuf* pixbuf, int orientation = 0);
-// A lossless WebP; with an orientation, in the extended format with an EXIF chunk.
+// A WebP (lossy: the saver takes no "lossless" option); with an orientation, in the extended format with an EXIF chunk.
 std::string webp_bytes(GdkPixbuf* pixbuf, int orientation = 0);
 // An uncompressed TIFF, with alpha when the pixbuf has it; with an orientation tag when
 // `orientation` is not 0.
