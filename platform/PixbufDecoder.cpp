@@ -104,6 +104,24 @@ std::optional<Image> decode_still(const char* type, std::span<const uint8_t> byt
     return to_image(loader.pixbuf());
 }
 
+// The HEIF loader reports bad input with g_warning as well as in its GError. While it
+// runs, warnings of the default log domain, its own, are dropped: bad input prints nothing.
+class QuietLoaderWarnings {
+public:
+    QuietLoaderWarnings()
+        : m_handler(g_log_set_handler(nullptr, G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
+                                      nullptr))
+    {
+    }
+    ~QuietLoaderWarnings() { g_log_remove_handler(nullptr, m_handler); }
+
+    QuietLoaderWarnings(const QuietLoaderWarnings&) = delete;
+    QuietLoaderWarnings& operator=(const QuietLoaderWarnings&) = delete;
+
+private:
+    guint m_handler;
+};
+
 // What the loader is asked for once it knows the picture's size: nothing at all when the
 // size is over the budget (loaders stop at a size of 0 × 0), else the smallest size that
 // covers a square of `cover` pixels, when that is smaller.
@@ -178,8 +196,12 @@ std::optional<Image> decode_photo(PhotoKind kind, std::span<const uint8_t> bytes
         return std::nullopt;
     SizeRequest request { min_width > 0 && min_height > 0 ? std::max(min_width, min_height) : 0 };
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(on_size_prepared), &request);
+    std::optional<QuietLoaderWarnings> quiet;
+    if (kind == PhotoKind::Heif)
+        quiet.emplace();
     if (!loader.load(bytes) || request.over_budget)
         return std::nullopt;
+    quiet.reset();
     auto image = to_image(loader.pixbuf());
     if (!image)
         return std::nullopt;
