@@ -38,7 +38,8 @@ bool is_heif(std::span<const uint8_t> bytes)
         return true;
     if (!is_text_at(bytes, 8, "mif1") && !is_text_at(bytes, 8, "msf1"))
         return false;
-    const size_t box_end = std::min<size_t>(bytes.size(), static_cast<size_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]);
+    const size_t box_size = static_cast<size_t>(bytes[0]) << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3];
+    const size_t box_end = std::min(bytes.size(), box_size);
     // Major brand (4), minor version (4), then the compatible brands.
     for (size_t at = 16; at + 4 <= box_end; at += 4) {
         if (hevc_brand(at))
@@ -79,7 +80,8 @@ PictureFormat recognise_picture_format(std::span<const uint8_t> bytes)
         return PictureFormat::Png;
     if (is_text_at(bytes, 0, "RIFF") && is_text_at(bytes, 8, "WEBP"))
         return PictureFormat::Webp;
-    if (is_text_at(bytes, 0, std::string_view("II*\0", 4)) || is_text_at(bytes, 0, std::string_view("MM\0*", 4)))
+    using namespace std::string_view_literals;
+    if (is_text_at(bytes, 0, "II*\0"sv) || is_text_at(bytes, 0, "MM\0*"sv))
         return PictureFormat::Tiff;
     if (is_heif(bytes))
         return PictureFormat::Heif;

@@ -1,17 +1,18 @@
 #include "platform/PixbufDecoder.h"
 
 #include "platform/BmpHeader.h"
-#include "platform/GifStructure.h"
 #include "platform/ExifOrientation.h"
+#include "platform/GifStructure.h"
 #include "platform/IconFile.h"
 #include "platform/PhotoHeaders.h"
 #include "platform/PictureLimits.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
-#include <string>
 
 namespace platform {
 
@@ -109,8 +110,8 @@ std::optional<Image> decode_still(const char* type, std::span<const uint8_t> byt
 class QuietLoaderWarnings {
 public:
     QuietLoaderWarnings()
-        : m_handler(g_log_set_handler(nullptr, G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {},
-                                      nullptr))
+        : m_handler(g_log_set_handler(
+              nullptr, G_LOG_LEVEL_WARNING, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr))
     {
     }
     ~QuietLoaderWarnings() { g_log_remove_handler(nullptr, m_handler); }
@@ -140,7 +141,8 @@ void on_size_prepared(GdkPixbufLoader* loader, int width, int height, gpointer d
     }
     if (request->cover <= 0 || (width <= request->cover && height <= request->cover))
         return;
-    const double scale = std::max(static_cast<double>(request->cover) / width, static_cast<double>(request->cover) / height);
+    const double cover = static_cast<double>(request->cover);
+    const double scale = std::max(cover / width, cover / height);
     if (scale >= 1)
         return;
     const int reduced_width = std::max(1, static_cast<int>(std::ceil(width * scale)));

@@ -215,3 +215,19 @@ TEST(PhotoFormats, SizesOverTheBudgetAreNoPicture)
     tiff.replace(width + 8, 4, std::string("\x00\x00\x01\x00", 4)); // 65536 wide
     EXPECT_FALSE(decode(tiff));
 }
+
+// A HEIC whose coded picture is garbage is no picture, and says nothing about it.
+TEST(PhotoFormats, ABrokenHeicIsNoPictureAndPrintsNothing)
+{
+    const auto photo = halves_photo();
+    std::string heic = testing_support::heic_bytes(photo.get());
+    const size_t data = heic.find("mdat");
+    ASSERT_NE(std::string::npos, data);
+    for (size_t at = data + 8; at < heic.size(); at += 3)
+        heic[at] = static_cast<char>(heic[at] ^ 0x5A);
+    testing::internal::CaptureStderr();
+    const bool decoded = decode(heic).has_value();
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(decoded);
+    EXPECT_EQ("", printed);
+}
