@@ -113,6 +113,11 @@ std::optional<PictureSize> tiff_size(std::span<const uint8_t> file)
 
 std::optional<PictureSize> heif_size(std::span<const uint8_t> file)
 {
+    // One reference held for the whole run, so that the loader's heif_deinit after each
+    // picture does not take libheif's plugins down and up again.
+    static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
+    if (!initialised)
+        return std::nullopt;
     std::unique_ptr<heif_context, HeifFree> context(heif_context_alloc());
     if (!context
         || heif_context_read_from_memory_without_copy(context.get(), file.data(), file.size(), nullptr).code

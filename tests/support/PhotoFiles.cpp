@@ -152,6 +152,11 @@ std::string tiff_bytes(GdkPixbuf* pixbuf, int orientation)
 
 std::string heic_bytes(GdkPixbuf* pixbuf)
 {
+    // Held for the whole run: the HEIF loader's own heif_deinit would otherwise take
+    // libheif's encoders away with the last reference.
+    static const bool initialised = heif_init(nullptr).code == heif_error_Ok;
+    if (!initialised)
+        throw std::runtime_error("libheif does not start");
     const int width = gdk_pixbuf_get_width(pixbuf), height = gdk_pixbuf_get_height(pixbuf);
     const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
     heif_context* context = heif_context_alloc();
