@@ -54,7 +54,7 @@ TEST(Minimise, RestoredWindowComesBackAsItWasLeft)
     EXPECT_EQ(read_section_look(after), SectionLook::selected(2));
     // The materials page holds nothing that changes by itself: the whole window is as before,
     // but for the banner's web view (the sample pictures may round a channel differently).
-    const Difference changed = compare(before, after, { 0, 0, places::width, places::height }, places::banner, 2);
+    const Difference changed = compare(before, after, places::window, places::banner, 2);
     EXPECT_EQ(changed.pixels, 0) << changed;
 
     const auto outline = outline_faults(program.grab_around(), Backdrop::colour);
