@@ -127,13 +127,17 @@ bool ProgramWindow::wait_handled()
     return shows("minimise_normal.bmp");
 }
 
+const ScreenImage& plate_picture(PlateLook look)
+{
+    return layout_picture(look == PlateLook::Checked ? "plate_checked.bmp" : "plate_normal.bmp");
+}
+
 PlateLook read_plate(const ScreenImage& window, int section)
 {
     // The label lies on the plate; everything of the plate around it is the plate's picture.
     const auto s = static_cast<std::size_t>(section);
     for (PlateLook look : { PlateLook::Checked, PlateLook::Normal }) {
-        const ScreenImage& picture = layout_picture(look == PlateLook::Checked ? "plate_checked.bmp" : "plate_normal.bmp");
-        if (differing_pixels(window, places::plates.at(s), picture, places::labels.at(s)) == 0)
+        if (differing_pixels(window, places::plates.at(s), plate_picture(look), places::labels.at(s)) == 0)
             return look;
     }
     return PlateLook::Neither;

@@ -101,6 +101,8 @@ private:
 // picture around its label, or neither (not drawn yet, or something else).
 enum class PlateLook { Normal, Checked, Neither };
 PlateLook read_plate(const ScreenImage& window, int section);
+// The layout's picture of a plate that looks so (Checked or Normal).
+const ScreenImage& plate_picture(PlateLook look);
 
 // The section whose plate shows checked while the other two show normal; nothing otherwise.
 std::optional<int> selected_section(const ScreenImage& window);

@@ -9,7 +9,9 @@
 namespace main_window {
 
 using testing_support::layout_picture;
+using testing_support::read_plate;
 using testing_support::Milliseconds;
+using testing_support::plate_picture;
 using testing_support::Point;
 using testing_support::ProgramWindow;
 using testing_support::Rgb;
@@ -19,11 +21,6 @@ namespace {
 
 constexpr Rgb grey_ink { 128, 128, 128 };
 constexpr Rgb blue_ink { 5, 123, 195 };
-
-const ScreenImage& plate_picture(PlateLook look)
-{
-    return layout_picture(look == PlateLook::Checked ? "plate_checked.bmp" : "plate_normal.bmp");
-}
 
 struct Channels {
     double r, g, b;
@@ -182,7 +179,8 @@ SectionLook wait_for_look(const ProgramWindow& program, const SectionLook& expec
 
 bool select_and_wait_for_look(ProgramWindow& program, int section)
 {
-    return program.select_section(section) && wait_for_look(program, SectionLook::selected(section)) == SectionLook::selected(section);
+    const SectionLook selected = SectionLook::selected(section);
+    return program.select_section(section) && wait_for_look(program, selected) == selected;
 }
 
 Point label_text_point(const ScreenImage& window, int section)
