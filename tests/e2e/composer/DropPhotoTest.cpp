@@ -3,6 +3,7 @@
 
 #include "tests/e2e/composer/ComposerTest.h"
 #include "tests/support/FileDragSource.h"
+#include "tests/support/Gestures.h"
 
 #include <X11/Xlib.h>
 
@@ -12,12 +13,12 @@ namespace {
 // Where the drag source sits: top left of the screen, away from the centred window.
 constexpr testing_support::Point source_place { 20, 20 };
 
-// Points of the composer section in the window: the frame's middle, below its badges; a
-// toggle button; the bare page beside the function group; the black mat below the frame.
-constexpr testing_support::Point on_frame { frame_x + 70, frame_y + 150 };
-constexpr testing_support::Point on_toggle { 164 + 6 + 46, 57 + 48 + 14 };
-constexpr testing_support::Point on_page_edge { 3, 300 };
-constexpr testing_support::Point on_mat { 80, 294 };
+// Points of the composer section: the frame's middle, below its badges; a toggle button;
+// the bare page beside the function group; the black mat below the frame.
+constexpr testing_support::Point on_frame = places::photo_frame.at(70, 150);
+constexpr testing_support::Point on_toggle = places::group_toggle(6, 48).centre();
+constexpr testing_support::Point on_page_edge = places::page_point(2, 248);
+constexpr testing_support::Point on_mat = places::composer_mat.at(74, 237);
 
 std::string file_uri(const std::filesystem::path& path)
 {
@@ -26,10 +27,25 @@ std::string file_uri(const std::filesystem::path& path)
 
 class DropPhoto : public ComposerTest {
 protected:
+    // Drags the files from a source of the test's own and drops them at a point of the
+    // window; true when the program took the drop.
     bool drop(const std::vector<std::string>& uris, testing_support::Point at)
     {
         testing_support::FileDragSource source(source_place, uris);
-        return app.drop(source, at.x, at.y);
+        return source.drag_to(app.window().pointer(), app.window().on_screen(at));
+    }
+
+    // Drags the window by a point of it; true once it has followed by exactly (dx, dy).
+    bool drag_window(testing_support::Point at, int dx, int dy)
+    {
+        const auto before = app.window().geometry();
+        if (!before)
+            return false;
+        const testing_support::Point from = app.window().on_screen(at);
+        testing_support::drag(app.window().pointer(), from, { from.x + dx, from.y + dy });
+        const testing_support::WindowGeometry moved { before->x + dx, before->y + dy, before->width, before->height };
+        return testing_support::wait_until([&] { return app.window().geometry() == moved; },
+                                           testing_support::state_timeout);
     }
 };
 
@@ -53,13 +69,13 @@ TEST_F(DropPhoto, LoadsAsFromTheUploadButtonAndIsRemembered)
     // The open dialog now offers the dropped file: Enter loads it again, as it is now.
     const BlockPhoto changed = colour_blocks(50, 80, 2, 3);
     write_bmp24(file("other photo.bmp"), changed.image());
-    app.click_upload();
+    app.window().click(places::composer_upload);
     app.dialogs().accept_open();
     EXPECT_EQ("", app.wait_frame(FrameExpectation::stretched(changed, 3).with_badges(all_badges())));
 
     // A press on the frame, and on the mat around it, still moves the window.
-    EXPECT_TRUE(app.drag_window(on_frame.x, on_frame.y, 37, 23));
-    EXPECT_TRUE(app.drag_window(on_mat.x, on_mat.y, -37, -23));
+    EXPECT_TRUE(drag_window(on_frame, 37, 23));
+    EXPECT_TRUE(drag_window(on_mat, -37, -23));
 }
 
 TEST_F(DropPhoto, WhatIsNoLocalPhotoIsHandledAsTheUploadButtonWould)
@@ -79,9 +95,9 @@ TEST_F(DropPhoto, WhatIsNoLocalPhotoIsHandledAsTheUploadButtonWould)
         EXPECT_FALSE(drop(uris, on_frame));
     }
     // Nor does the composer take drops while another section shows.
-    app.show_section(1);
+    ASSERT_TRUE(app.window().select_section(1));
     EXPECT_FALSE(drop({ file_uri(file("photo.bmp")) }, on_page_edge));
-    app.show_section(0);
+    ASSERT_TRUE(app.window().select_section(0));
     EXPECT_EQ("", app.wait_frame(shown));
 
     // A file that is no picture leaves the frame white, as loading it would.
@@ -99,20 +115,23 @@ TEST_F(DropPhoto, IsRefusedWhileADialogIsOpen)
     const BlockPhoto photo = colour_blocks(70, 113, 3, 2);
     write_bmp24(file("dropped.bmp"), photo.image());
 
-    app.click_upload();
-    const auto dialog = app.display().find_window_by_name("打开", testing_support::Milliseconds(10'000));
-    ASSERT_TRUE(dialog);
+    app.window().click(places::composer_upload);
+    std::optional<testing_support::WindowId> dialog;
+    ASSERT_TRUE(testing_support::wait_until([&] { return (dialog = app.window().other_window()).has_value(); },
+                                            testing_support::state_timeout));
     // Moved aside, as a user would to see the window behind it.
-    const auto window = app.window_geometry();
-    const int aside_x = window.x + window.width + 10;
-    XMoveWindow(app.display().get(), *dialog, aside_x, 0);
-    app.display().sync();
+    const auto& display = app.window().display();
+    const auto window = app.window().geometry();
+    ASSERT_TRUE(window);
+    const int aside_x = window->x + window->width + 10;
+    XMoveWindow(display.get(), *dialog, aside_x, 0);
+    display.sync();
     ASSERT_TRUE(testing_support::wait_until(
         [&] {
-            auto now = app.display().geometry(*dialog);
+            auto now = display.geometry(*dialog);
             return now && now->x == aside_x;
         },
-        testing_support::Milliseconds(5'000)));
+        testing_support::state_timeout));
     EXPECT_FALSE(drop({ file_uri(file("dropped.bmp")) }, on_frame));
     app.dialogs().cancel_open();
     EXPECT_EQ("", app.wait_frame(shown));
