@@ -1,7 +1,7 @@
 #include "ui/layout/Layout.h"
 
-#include "app/Addresses.h"
-#include "app/BuildConfig.h"
+#include "config/Addresses.h"
+#include "config/BuildConfig.h"
 
 namespace ui::layout {
 
@@ -159,12 +159,12 @@ std::vector<ControlSpec> build_controls()
         // the frame and 92 px wider, the view puts a 140 x 226 picture exactly into the frame,
         // and a vertical scroll bar, if a page has one, lies outside it on the right.
         tab_stop(control("超文本浏览框1", "外形框4", { -46, 0, 232, 226 },
-                         HtmlViewerSettings { app::addresses::lookup_start() })),
+                         HtmlViewerSettings { config::addresses::lookup_start() })),
         on_page(1, "分组框2", { 163, 5, 200, 189 }, GroupBoxSettings { "历史查询", section_blue, white }),
         on_page(1, "图形按钮31", { 162, 222, 92, 28 }, push(three("query"))),
         on_page(1, "图形按钮30", { 261, 222, 92, 28 }, push(three("save"))),
         on_page(1, "透明标签5", { 166, 201, 61, 16 }, TransLabelSettings { "查询的QQ：", prompt_red }),
-        tab_stop(on_page(1, "编辑框1", { 231, 199, 121, 20 }, EditBoxSettings { app::config::default_qq })),
+        tab_stop(on_page(1, "编辑框1", { 231, 199, 121, 20 }, EditBoxSettings { config::default_qq })),
         hand(control("图片框3", "分组框2", { 12, 16, 50, 50 }, history_cell())),
         hand(control("图片框4", "分组框2", { 75, 16, 50, 50 }, history_cell())),
         hand(control("图片框5", "分组框2", { 137, 16, 50, 50 }, history_cell())),
@@ -188,11 +188,11 @@ std::vector<ControlSpec> build_controls()
         // The banner and the bottom band, in every section.
         control("分组框3", window_name, { 8, 304, 360, 200 }, GroupBoxSettings { "", black }),
         tab_stop(control("超文本浏览框2", "分组框3", { -264, -360, 1500, 3600 },
-                         HtmlViewerSettings { app::addresses::banner() })),
-        control("透明标签1", window_name, { 7, 522, 89, 16 }, link_label(app::config::portal_name)),
-        control("透明标签6", window_name, { 104, 520, 89, 24 }, link_label(app::config::trading_name)),
-        control("透明标签8", window_name, { 216, 520, 89, 24 }, link_label(app::config::home_name)),
-        control("透明标签9", window_name, { 312, 520, 89, 24 }, link_label(app::config::forum_name)),
+                         HtmlViewerSettings { config::addresses::banner() })),
+        control("透明标签1", window_name, { 7, 522, 89, 16 }, link_label(config::portal_name)),
+        control("透明标签6", window_name, { 104, 520, 89, 24 }, link_label(config::trading_name)),
+        control("透明标签8", window_name, { 216, 520, 89, 24 }, link_label(config::home_name)),
+        control("透明标签9", window_name, { 312, 520, 89, 24 }, link_label(config::forum_name)),
     };
 }
 

@@ -3,7 +3,7 @@
 // Values fixed when the program is built: the hosts its addresses point at, the QQ
 // numbers it starts with and the names of the linked sites. Each program target compiles
 // its own definitions.
-namespace app::config {
+namespace config {
 
 extern const char* const qqshow_host;
 extern const char* const portal_host;
