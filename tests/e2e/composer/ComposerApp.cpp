@@ -33,7 +33,7 @@ constexpr int minimise_x = 300, minimise_y = 0;
 
 }
 
-ComposerApp::ComposerApp()
+ComposerApp::ComposerApp(const std::filesystem::path& binary)
     : m_pointer(m_display)
     , m_keyboard(m_display)
     , m_dialogs(m_display, m_keyboard)
@@ -41,7 +41,7 @@ ComposerApp::ComposerApp()
     // The pointer starts away from where the window will be, so no hover shows in it.
     m_pointer.move_to(0, 0);
     m_process = std::make_unique<testing_support::AppProcess>(
-        MORVANTA_BINARY, std::vector<std::string> {}, testing_support::desktop_environment(m_session.path()));
+        binary, std::vector<std::string> {}, testing_support::desktop_environment(m_session.path()));
     auto window = m_display.find_window_by_name("Morvanta", start_wait);
     if (!window)
         throw std::runtime_error("the program's window did not show; stderr:\n" + m_process->stderr_text());

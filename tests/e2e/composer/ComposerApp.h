@@ -20,8 +20,9 @@ namespace composer_e2e {
 // on its buttons, its file dialogs from the keyboard, its frame read back from the screen.
 class ComposerApp {
 public:
-    // Starts the program and waits until its window shows the composer with every badge.
-    ComposerApp();
+    // Starts the program (the local build serves its pages from 127.0.0.1) and waits until its
+    // window shows the composer with every badge.
+    explicit ComposerApp(const std::filesystem::path& binary = MORVANTA_BINARY);
 
     testing_support::AppProcess& process() { return *m_process; }
     const testing_support::XDisplay& display() const { return m_display; }
