@@ -83,9 +83,9 @@ TEST_F(Package, HoldsTheInstalledFilesUnderUsrOwnedByRootWithPlainModes)
     EXPECT_GT(entries, static_cast<int>(expected.size()));
 }
 
-TEST_F(Package, LintianFindsNoError)
+TEST_F(Package, LintianFindsNoErrorOrWarning)
 {
-    const CommandResult lintian = run_command("/usr/bin/lintian", { "--fail-on", "error", s_deb });
+    const CommandResult lintian = run_command("/usr/bin/lintian", { "--fail-on", "error,warning", s_deb });
     EXPECT_EQ(lintian.exit_code, 0) << lintian.output;
 }
 
