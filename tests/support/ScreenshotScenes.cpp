@@ -25,9 +25,25 @@ bool in_ellipse(double x, double y, double cx, double cy, double rx, double ry)
     return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1.0;
 }
 
-std::string jpeg(int width, int height, const std::function<Rgb(int, int)>& pixel)
+// A picture of width × height whose colour at a point `shade` gives, each pixel the mean of
+// 4 × 4 samples so that edges are smooth, as JPEG bytes.
+std::string jpeg(int width, int height, const std::function<Rgb(double x, double y)>& shade)
 {
-    return encode_pixbuf(make_pixbuf(width, height, pixel).get(), "jpeg", "92");
+    return encode_pixbuf(make_pixbuf(width, height,
+                                     [&shade](int x, int y) {
+                                         int red = 0, green = 0, blue = 0;
+                                         for (int i = 0; i < 16; ++i) {
+                                             const Rgb c = shade(x + (i % 4 + 0.5) / 4, y + (i / 4 + 0.5) / 4);
+                                             red += c.red;
+                                             green += c.green;
+                                             blue += c.blue;
+                                         }
+                                         return Rgb { static_cast<std::uint8_t>(red / 16),
+                                                      static_cast<std::uint8_t>(green / 16),
+                                                      static_cast<std::uint8_t>(blue / 16) };
+                                     })
+                             .get(),
+                         "jpeg", "92");
 }
 
 }
@@ -51,32 +67,32 @@ std::string screenshot_banner_page()
 
 std::string screenshot_figure_jpeg(Rgb shirt)
 {
-    const Rgb sky_top { 196, 226, 255 }, sky_bottom { 255, 236, 244 };
+    const Rgb sky_top { 196, 226, 255 }, sky_bottom { 255, 236, 244 }, grass { 150, 205, 120 };
     const Rgb skin { 255, 219, 188 }, hair { 70, 44, 32 }, trousers { 58, 94, 170 };
-    const Rgb shoe { 60, 40, 40 }, eye { 40, 30, 30 }, cheek { 255, 170, 170 };
-    return jpeg(140, 226, [&](int x, int y) {
-        const double px = x + 0.5, py = y + 0.5;
-        if (in_ellipse(px, py, 59, 56, 2.5, 3.2) || in_ellipse(px, py, 81, 56, 2.5, 3.2))
+    const Rgb shoe { 60, 40, 40 }, eye { 40, 30, 30 }, cheek { 255, 175, 175 }, mouth { 200, 70, 80 };
+    return jpeg(140, 226, [&](double x, double y) {
+        const double dx = std::abs(x - 70);
+        if (in_ellipse(dx, y, 10, 57, 2.6, 3.4))
             return eye;
-        if (in_ellipse(px, py, 54, 67, 5, 3) || in_ellipse(px, py, 86, 67, 5, 3))
+        if (in_ellipse(dx, y, 15, 67, 4.5, 2.6))
             return cheek;
-        if (in_ellipse(px, py, 70, 55, 24, 27))
-            return py < 42 || (py < 50 && std::abs(px - 70) > 17) ? hair : skin;
-        if (in_ellipse(px, py, 70, 46, 27, 22) && py < 50)
+        if (in_ellipse(x, y, 70, 70, 6, 3) && y > 70)
+            return mouth;
+        if (in_ellipse(x, y, 70, 44, 27, 22) && y < 48 + dx * 0.2)
             return hair;
-        if (px > 64 && px < 76 && py >= 80 && py < 90)
+        if (in_ellipse(x, y, 70, 56, 23, 26))
             return skin;
-        if (py >= 88 && py < 150 && std::abs(px - 70) < 26 + (py - 88) * 0.12)
-            return shirt;
-        if (py >= 92 && py < 140 && std::abs(px - 70) >= 26 && std::abs(px - 70) < 36 - (py - 92) * 0.05)
-            return py > 128 ? skin : shirt;
-        if (py >= 150 && py < 206 && std::abs(px - 70) < 24 && std::abs(px - 70) > 2)
+        if (in_ellipse(dx, y, 30, 118, 7, 28))
+            return y > 138 ? skin : shirt;
+        if (y > 84 && y < 150 && dx < 22 + (y - 84) * 0.1)
+            return y < 90 && dx < 8 ? skin : shirt;
+        if (y >= 150 && y < 206 && dx < 23 && dx > 2)
             return trousers;
-        if (py >= 206 && py < 214 && std::abs(px - 70) > 4 && std::abs(px - 70) < 28)
+        if (in_ellipse(dx, y, 14, 209, 11, 5))
             return shoe;
-        if (py >= 214)
-            return Rgb { 150, 205, 120 };
-        return mix(sky_top, sky_bottom, py / 214.0);
+        if (y >= 206)
+            return grass;
+        return mix(sky_top, sky_bottom, y / 206.0);
     });
 }
 
@@ -84,8 +100,7 @@ std::string screenshot_photo_jpeg()
 {
     const Rgb zenith { 40, 60, 130 }, horizon { 250, 160, 110 }, sun { 255, 230, 160 };
     const Rgb far_hill { 120, 90, 130 }, near_hill { 50, 70, 60 }, trunk { 30, 25, 25 }, crown { 25, 45, 35 };
-    return jpeg(420, 678, [&](int x, int y) {
-        const double px = x + 0.5, py = y + 0.5;
+    return jpeg(420, 678, [&](double px, double py) {
         const double far_ridge = 430 + 30 * std::sin(px / 70.0) + 12 * std::sin(px / 23.0);
         const double near_ridge = 500 + 40 * std::cos(px / 110.0 + 1.0);
         if (in_ellipse(px, py, 300, 300, 70, 62) || (px > 292 && px < 304 && py > 340 && py < 520))
