@@ -125,14 +125,14 @@ std::filesystem::path screenshots_folder()
     return folder;
 }
 
-void save_window_screenshot(const XDisplay& display, const WindowGeometry& window, const std::string& name)
+void save_window_screenshot(ProgramWindow& program, const std::string& name)
 {
-    Display* dpy = display.get();
-    XSetWindowBackground(dpy, display.root(), WhitePixel(dpy, DefaultScreen(dpy)));
-    XClearWindow(dpy, display.root());
-    display.sync();
-    settle(std::chrono::milliseconds(200));
-    grab(display, window).save_png(screenshots_folder() / name);
+    Display* display = program.display().get();
+    XSetWindowBackground(display, program.display().root(), WhitePixel(display, DefaultScreen(display)));
+    XClearWindow(display, program.display().root());
+    if (!program.wait_handled())
+        throw std::runtime_error("the program did not settle before " + name);
+    program.grab().save_png(screenshots_folder() / name);
 }
 
 }

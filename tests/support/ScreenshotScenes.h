@@ -1,7 +1,7 @@
 #pragma once
 
+#include "tests/support/ProgramWindow.h"
 #include "tests/support/ScreenImage.h"
-#include "tests/support/XDisplay.h"
 
 #include <filesystem>
 #include <string>
@@ -25,8 +25,9 @@ std::string screenshot_photo_jpeg();
 // The folder the scenes write to ($MORVANTA_SCREENSHOTS_DIR); throws when it is not set.
 std::filesystem::path screenshots_folder();
 
-// The window's rectangle as the screen shows it, written as `name` (PNG) into the folder. The
-// screen around the window's rounded corners is painted white first, like a page behind it.
-void save_window_screenshot(const XDisplay& display, const WindowGeometry& window, const std::string& name);
+// Once the program has handled all input and the pointer rests on the bare title band, what
+// the screen shows of its window, written as `name` (PNG) into the folder. The screen around
+// the window's rounded corners is painted white first, like a page behind it.
+void save_window_screenshot(ProgramWindow& program, const std::string& name);
 
 }

@@ -27,15 +27,11 @@ TEST(Screenshot, ComposerWithAPhotoAndFourBadgesHidden)
         app.click_toggle(badge);
         shown.reset(static_cast<std::size_t>(badge));
     }
-    app.wait_handled();
     ASSERT_EQ("", app.wait_frame(FrameExpectation().with_badges(shown)));
-    ASSERT_TRUE(wait_until([&] { return app.window_area(360, 500, 1, 1).at(0, 0) == banner_ground; },
-                           Milliseconds(15000)))
+    ASSERT_TRUE(wait_until([&] { return app.window().grab(places::banner).at(352, 196) == banner_ground; },
+                           state_timeout))
         << "the banner did not show";
-
-    const auto window = app.display().find_window_by_name("Morvanta", Milliseconds(1000));
-    ASSERT_TRUE(window);
-    save_window_screenshot(app.display(), *app.display().geometry(*window), "composer-photo.png");
+    save_window_screenshot(app.window(), "composer-photo.png");
 }
 
 }

@@ -1,7 +1,6 @@
 #include "tests/e2e/install/ProgramWindowFacts.h"
 
-#include "tests/support/AppProcess.h"
-#include "tests/support/Environment.h"
+#include "tests/support/ProgramWindow.h"
 #include "tests/support/TempDir.h"
 
 #include <X11/Xatom.h>
@@ -43,47 +42,41 @@ void read_icon_size(Display* display, WindowId window, WindowFacts& facts)
     }
 }
 
-// The program's folder is its working directory after start, whatever it was started from;
-// this one differs from both, so nothing may rely on either.
-class StartedElsewhere {
+// The working directory for as long as it lives; the previous one again afterwards.
+class WorkingDirectory {
 public:
-    explicit StartedElsewhere(const std::filesystem::path& binary)
+    explicit WorkingDirectory(const std::filesystem::path& folder)
+        : m_previous(std::filesystem::current_path())
     {
-        const auto previous = std::filesystem::current_path();
-        std::filesystem::current_path(m_elsewhere.path());
-        m_process.emplace(binary, std::vector<std::string> {}, desktop_environment(m_home.path()));
-        std::filesystem::current_path(previous);
+        std::filesystem::current_path(folder);
     }
-
-    int pid() const { return m_process->pid(); }
+    ~WorkingDirectory() { std::filesystem::current_path(m_previous); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
 
 private:
-    TempDir m_home;
-    TempDir m_elsewhere;
-    std::optional<AppProcess> m_process;
+    std::filesystem::path m_previous;
 };
 
 }
 
 std::optional<WindowFacts> start_and_read_window(const XDisplay& display, const std::filesystem::path& binary)
 {
-    StartedElsewhere program(binary);
-    std::optional<WindowId> window;
-    wait_until(
-        [&] {
-            window = display.find_window([&](WindowId candidate, const std::string& title) {
-                return title == "Morvanta" && display.pid_of(candidate) == program.pid();
-            });
-            return window.has_value();
-        },
-        Milliseconds(30000), Milliseconds(20));
-    if (!window)
+    // The program makes its own folder its working directory; it is started from a third one,
+    // so that nothing may rely on the folder it was started from either.
+    const TempDir elsewhere;
+    std::optional<ProgramWindow> program;
+    {
+        const WorkingDirectory started_in(elsewhere.path());
+        program.emplace(display, Environment {}, binary);
+    }
+    if (!program->wait_for_window())
         return std::nullopt;
     WindowFacts facts;
-    if (auto geometry = display.geometry(*window))
+    if (auto geometry = program->geometry())
         facts.geometry = *geometry;
-    read_class(display.get(), *window, facts);
-    read_icon_size(display.get(), *window, facts);
+    read_class(display.get(), program->window(), facts);
+    read_icon_size(display.get(), program->window(), facts);
     return facts;
 }
 

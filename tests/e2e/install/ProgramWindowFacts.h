@@ -17,7 +17,7 @@ struct WindowFacts {
     int icon_height { 0 };
 };
 
-// Starts `binary` with a desktop of its own from a fresh working directory, waits for its
+// Starts `binary` through ProgramWindow from a fresh working directory, waits for its
 // window "Morvanta" and reads it. Nothing when no window shows.
 std::optional<WindowFacts> start_and_read_window(const testing_support::XDisplay& display,
                                                  const std::filesystem::path& binary);

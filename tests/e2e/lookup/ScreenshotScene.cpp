@@ -20,28 +20,22 @@ TEST(Screenshot, SectionsAndALookedUpQqShow)
     sites.qqshow[shown_target] = { "image/jpeg", shown_figure };
     sites.portal["/"] = html(screenshot_banner_page());
     ServedProgram program(sites);
+    ProgramWindow& window = program.window();
 
-    // Every picture is taken with the pointer off the window, so no button shows its hover look.
-    auto take = [&program](const std::string& name) {
-        program.pointer().move_to(0, 0);
-        settle(Milliseconds(300));
-        save_window_screenshot(program.display(), *program.display().geometry(program.window()), name);
-    };
-    ASSERT_TRUE(wait_until([&] { return program.grab({ 360, 500, 1, 1 }).at(0, 0) == banner_ground; },
-                           long_wait))
+    ASSERT_TRUE(wait_until([&] { return window.grab(places::banner).at(352, 196) == banner_ground; }, long_wait))
         << "the banner did not show";
-    take("composer.png");
+    save_window_screenshot(window, "composer.png");
 
     program.select_section(1);
-    ASSERT_TRUE(program.shows(lookup_frame, decode_picture(start_figure), jpeg_tolerance));
-    take("lookup.png");
+    ASSERT_TRUE(program.shows(places::lookup_frame, decode_picture(start_figure), jpeg_tolerance));
+    save_window_screenshot(window, "lookup.png");
 
     program.query(shown_number, shown_target);
-    ASSERT_TRUE(program.shows(lookup_frame, decode_picture(shown_figure), jpeg_tolerance));
-    take("lookup-picture.png");
+    ASSERT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_figure), jpeg_tolerance));
+    save_window_screenshot(window, "lookup-picture.png");
 
     program.select_section(2);
-    take("materials.png");
+    save_window_screenshot(window, "materials.png");
 }
 
 }
