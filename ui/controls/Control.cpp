@@ -182,6 +182,18 @@ void Control::on_map()
         m_parent->restack_children();
 }
 
+void Control::on_style_updated()
+{
+    Gtk::Fixed::on_style_updated();
+    on_fonts_changed();
+}
+
+void Control::on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous)
+{
+    Gtk::Fixed::on_screen_changed(previous);
+    on_fonts_changed();
+}
+
 bool Control::on_focus(Gtk::DirectionType direction)
 {
     // Tab passes by what is no tab stop, but goes on into its child controls.

@@ -80,6 +80,8 @@ protected:
     // A control that wraps a widget able to take the focus (an entry, a web view) hands the
     // focus to it instead of taking it itself.
     virtual bool wraps_focusable_widget() const { return false; }
+    // The desktop's font or screen changed: text laid out before must be laid out again.
+    virtual void on_fonts_changed() { }
 
     // Hands a left-button press to the window system's move loop for the top-level
     // window, as a press on a title bar would be. Returns true when it did.
@@ -90,6 +92,8 @@ protected:
     void get_preferred_width_for_height_vfunc(int, int& minimum, int& natural) const override;
     void get_preferred_height_for_width_vfunc(int, int& minimum, int& natural) const override;
     void on_realize() override;
+    void on_style_updated() override;
+    void on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous) override;
     bool on_focus(Gtk::DirectionType direction) override;
     bool on_focus_in_event(GdkEventFocus* event) override;
     bool on_focus_out_event(GdkEventFocus* event) override;

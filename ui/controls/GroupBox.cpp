@@ -47,18 +47,6 @@ void GroupBox::layout_caption()
     queue_draw();
 }
 
-void GroupBox::on_style_updated()
-{
-    BodyControl::on_style_updated();
-    layout_caption();
-}
-
-void GroupBox::on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous)
-{
-    BodyControl::on_screen_changed(previous);
-    layout_caption();
-}
-
 bool GroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     platform::set_source(cr, m_background);

@@ -19,8 +19,7 @@ public:
 
 protected:
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
-    void on_style_updated() override;
-    void on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous) override;
+    void on_fonts_changed() override { layout_caption(); }
 
 private:
     // Lays the caption out again, after the desktop's font changed.

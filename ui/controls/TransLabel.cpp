@@ -65,18 +65,6 @@ void TransLabel::layout_text()
     queue_draw();
 }
 
-void TransLabel::on_style_updated()
-{
-    Control::on_style_updated();
-    layout_text();
-}
-
-void TransLabel::on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous)
-{
-    Control::on_screen_changed(previous);
-    layout_text();
-}
-
 bool TransLabel::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     const int x = m_align == Align::Centre ? (width() - m_text_width) / 2 : 0;

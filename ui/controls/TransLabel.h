@@ -39,8 +39,7 @@ public:
 protected:
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
     bool on_button_press_event(GdkEventButton* event) override;
-    void on_style_updated() override;
-    void on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous) override;
+    void on_fonts_changed() override { layout_text(); }
 
 private:
     // Lays the text out again, after its text, font or the desktop's font changed.

@@ -27,6 +27,8 @@ protected:
         program = std::make_unique<RunningProgram>(display, reader.program_environment());
         ASSERT_TRUE(program->wait_for_window()) << program->process().stderr_text();
         ASSERT_TRUE(reader.wait_for_program()) << program->process().stderr_text();
+        // The pointer rests on the title band, off every control whose look a test reads.
+        ASSERT_TRUE(program->round_trip(pointer));
     }
 
     // Waits until the object of that role and name is in (or out of) a state.
@@ -42,6 +44,7 @@ protected:
 
     ScreenReader reader;
     XDisplay display;
+    Pointer pointer { display };
     std::unique_ptr<RunningProgram> program;
 };
 
@@ -139,9 +142,7 @@ TEST_F(ScreenReaderView, TheDefaultActionsOfTabsAndUploadAreTheirClicks)
 
 TEST_F(ScreenReaderView, TabReachesABadgeToggleSpacePressesItAndEscStillEnds)
 {
-    Pointer pointer { display };
-    Keyboard keyboard { display };
-    ASSERT_TRUE(program->round_trip(pointer)); // leaves the pointer on the title band, where keys go
+    Keyboard keyboard { display }; // the keys go where the pointer rests: the program's title band
     const ScreenImage before = program->grab();
     EXPECT_NE(before.at(places::vip_toggle.x + 1, places::vip_toggle.y + 1), focus_mark);
 
