@@ -134,6 +134,11 @@ struct OrderCase {
     const Names* order;
 };
 
+void PrintTo(const OrderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class TabOrder : public MainWindowKeyboard, public ::testing::WithParamInterface<OrderCase> { };
 
 TEST_P(TabOrder, TabAndShiftTabGoThroughTheControlsInReadingOrder)
