@@ -51,7 +51,7 @@ void SaveFault::expect_no_save_lands_in(const std::filesystem::path& folder)
 {
     app.save_frame(folder / "card.bmp", ReplacePrompt::Replace);
     app.save_frame(folder / "new.bmp");
-    app.wait_handled();
+    ASSERT_TRUE(app.window().wait_handled());
 
     EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
     EXPECT_EQ(names_in(folder), std::vector<std::string> { "card.bmp" });
@@ -79,7 +79,7 @@ TEST_F(SaveFault, AFileLockedByAnotherProgramIsLeftAlone)
         {
             AdvisoryLock lock(file("card.bmp"), type);
             app.save_frame(file("card.bmp"), ReplacePrompt::Replace);
-            app.wait_handled();
+            ASSERT_TRUE(app.window().wait_handled());
             EXPECT_EQ(testing_support::read_file(file("card.bmp")), old_bytes);
             EXPECT_EQ(folder_names(), (std::vector<std::string> { "card.bmp", "photo.bmp" }));
         }

@@ -6,14 +6,14 @@
 // The mouse at a person's pace: a press and its release some tens of milliseconds apart, with
 // the motion of a drag in between. Each gesture ends once the program has let go of the
 // pointer. Points are in root coordinates.
-namespace main_window {
+namespace testing_support {
 
 // Long enough for the program to have handled the press before the release arrives.
-constexpr testing_support::Milliseconds human_pause { 50 };
+constexpr Milliseconds human_pause { 50 };
 
-void click(testing_support::Pointer& pointer, testing_support::Point at);
+void click(Pointer& pointer, Point at);
 
 // Press at `from`, move to `to` in small steps, release there.
-void drag(testing_support::Pointer& pointer, testing_support::Point from, testing_support::Point to);
+void drag(Pointer& pointer, Point from, Point to);
 
 }

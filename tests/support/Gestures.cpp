@@ -1,9 +1,6 @@
-#include "tests/e2e/main_window/Gestures.h"
+#include "tests/support/Gestures.h"
 
-namespace main_window {
-
-using testing_support::Point;
-using testing_support::Pointer;
+namespace testing_support {
 
 namespace {
 
@@ -12,7 +9,7 @@ namespace {
 void release(Pointer& pointer)
 {
     pointer.release();
-    pointer.wait_until_free(testing_support::Milliseconds(5'000));
+    pointer.wait_until_free(Milliseconds(5'000));
 }
 
 }
@@ -21,7 +18,7 @@ void click(Pointer& pointer, Point at)
 {
     pointer.move_to(at.x, at.y);
     pointer.press();
-    testing_support::settle(human_pause);
+    settle(human_pause);
     release(pointer);
 }
 
@@ -30,10 +27,10 @@ void drag(Pointer& pointer, Point from, Point to)
     constexpr int steps = 8;
     pointer.move_to(from.x, from.y);
     pointer.press();
-    testing_support::settle(human_pause);
+    settle(human_pause);
     for (int i = 1; i <= steps; ++i)
         pointer.move_to(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-    testing_support::settle(human_pause);
+    settle(human_pause);
     release(pointer);
 }
 
