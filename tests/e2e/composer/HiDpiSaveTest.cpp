@@ -3,7 +3,7 @@
 // 94,974-byte BMP with the badges at their places.
 
 #include "tests/e2e/composer/ComposerTest.h"
-#include "tests/support/Environment.h"
+#include "tests/support/ProgramWindow.h"
 
 namespace composer_e2e {
 namespace {
@@ -12,25 +12,20 @@ using namespace testing_support;
 
 TEST(HiDpiSave, WritesTheFrameAtItsOwnSizeUnderAScaleOfTwo)
 {
-    TempDir session;
     TempDir files;
     XDisplay display;
-    Pointer pointer { display };
     Keyboard keyboard { display };
     FileDialogs dialogs { display, keyboard };
-    pointer.move_to(0, 0);
-    AppProcess program(MORVANTA_BINARY, {},
-                       overlay(desktop_environment(session.path()), { { "GDK_SCALE", "2" } }));
-    const auto window = display.find_window_by_name("Morvanta", Milliseconds(30'000));
-    ASSERT_TRUE(window) << program.stderr_text();
-    const auto geometry = display.geometry(*window);
+    ProgramWindow program(display, { { "GDK_SCALE", "2" } });
+    ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
+    const auto geometry = program.geometry();
     ASSERT_TRUE(geometry);
     ASSERT_EQ(geometry->width, 744);
     ASSERT_EQ(geometry->height, 1100);
 
     // The keys go where the pointer is: over the bare title band. Minimise, close, the three
     // plates, the eleven toggles and upload come before the save button.
-    pointer.move_to(geometry->x + 2 * 282, geometry->y + 2 * 12);
+    program.pointer().move_to(geometry->x + 2 * places::resting_point.x, geometry->y + 2 * places::resting_point.y);
     for (int i = 0; i < 18; ++i)
         keyboard.key(XK_Tab);
     keyboard.key(XK_space);
@@ -48,7 +43,7 @@ TEST(HiDpiSave, WritesTheFrameAtItsOwnSizeUnderAScaleOfTwo)
     ASSERT_TRUE(saved) << problem;
     EXPECT_EQ(std::filesystem::file_size(card), frame_bmp_size);
     EXPECT_EQ("", FrameExpectation().with_badges(all_badges()).mismatches(*saved));
-    EXPECT_TRUE(program.running()) << program.stderr_text();
+    EXPECT_TRUE(program.process().running()) << program.process().stderr_text();
 }
 
 }

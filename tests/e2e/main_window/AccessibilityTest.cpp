@@ -5,10 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/main_window/RunningProgram.h"
-#include "tests/e2e/main_window/ScreenReader.h"
 #include "tests/e2e/main_window/ScreenCompare.h"
+#include "tests/e2e/main_window/ScreenReader.h"
+#include "tests/e2e/main_window/WindowLook.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/ProgramWindow.h"
 
 #include <algorithm>
 
@@ -24,11 +25,11 @@ class ScreenReaderView : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program = std::make_unique<RunningProgram>(display, reader.program_environment());
+        program = std::make_unique<ProgramWindow>(display, reader.program_environment());
         ASSERT_TRUE(program->wait_for_window()) << program->process().stderr_text();
         ASSERT_TRUE(reader.wait_for_program()) << program->process().stderr_text();
         // The pointer rests on the title band, off every control whose look a test reads.
-        ASSERT_TRUE(program->round_trip(pointer));
+        ASSERT_TRUE(program->wait_handled());
     }
 
     // Waits until the object of that role and name is in (or out of) a state.
@@ -44,8 +45,7 @@ protected:
 
     ScreenReader reader;
     XDisplay display;
-    Pointer pointer { display };
-    std::unique_ptr<RunningProgram> program;
+    std::unique_ptr<ProgramWindow> program;
 };
 
 TEST_F(ScreenReaderView, EveryControlHasARoleAndAName)
@@ -109,7 +109,7 @@ TEST_F(ScreenReaderView, EveryControlHasARoleAndAName)
 
 TEST_F(ScreenReaderView, TheDefaultActionOfAToggleHidesAndShowsItsBadge)
 {
-    ASSERT_EQ(program->wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    ASSERT_EQ(wait_for_look(*program, SectionLook::selected(0)), SectionLook::selected(0));
     const ScreenImage shown = program->grab();
 
     reader.act("会员Lv7");
@@ -128,16 +128,14 @@ TEST_F(ScreenReaderView, TheDefaultActionOfAToggleHidesAndShowsItsBadge)
 TEST_F(ScreenReaderView, TheDefaultActionsOfTabsAndUploadAreTheirClicks)
 {
     reader.act("QQ秀查询");
-    EXPECT_EQ(program->wait_for_look(SectionLook::selected(1)), SectionLook::selected(1));
+    EXPECT_EQ(wait_for_look(*program, SectionLook::selected(1)), SectionLook::selected(1));
     EXPECT_TRUE(wait_state("page tab", "QQ秀查询", "selected", true));
     EXPECT_TRUE(wait_state("page tab", "真人秀制作", "selected", false));
 
     reader.act("真人秀制作");
-    ASSERT_EQ(program->wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    ASSERT_EQ(wait_for_look(*program, SectionLook::selected(0)), SectionLook::selected(0));
     reader.act("上传图片");
-    EXPECT_TRUE(wait_until([&] { return find_other_program_window(display, program->process().pid(), program->window()).has_value(); },
-                           state_timeout))
-        << "no open dialog came";
+    EXPECT_TRUE(wait_until([&] { return program->other_window().has_value(); }, state_timeout)) << "no open dialog came";
 }
 
 TEST_F(ScreenReaderView, TabReachesABadgeToggleSpacePressesItAndEscStillEnds)

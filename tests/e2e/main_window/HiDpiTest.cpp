@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/main_window/Backdrop.h"
-#include "tests/e2e/main_window/RunningProgram.h"
+#include "tests/e2e/main_window/WindowLook.h"
+#include "tests/support/ProgramWindow.h"
 
 #include <X11/Xlib.h>
 
@@ -16,7 +17,7 @@ TEST(HiDpi, TheWindowIsTwiceAsLargeWithItsCornersCutToScale)
     constexpr int scale = 2;
     XDisplay display;
     Backdrop backdrop;
-    RunningProgram program(display, { { "GDK_SCALE", std::to_string(scale) } });
+    ProgramWindow program(display, { { "GDK_SCALE", std::to_string(scale) } });
     ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
     backdrop.lower();
     const auto size = program.geometry();
