@@ -13,8 +13,8 @@ namespace {
 
 std::filesystem::path pictures_folder()
 {
-    // This file lies in tests/support/ of the source tree.
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "ui" / "layout" / "pictures";
+    // Named by the build: __FILE__ may be relative (a compiler cache rewrites it).
+    return LAYOUT_PICTURES_DIR;
 }
 
 }

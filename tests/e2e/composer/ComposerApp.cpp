@@ -11,7 +11,8 @@ namespace composer_e2e {
 
 using testing_support::Milliseconds;
 
-ComposerApp::ComposerApp()
+ComposerApp::ComposerApp(const std::filesystem::path& binary)
+    : m_program(m_display, {}, binary)
 {
     m_program.require_window();
     // Whatever the sample portrait looks like, the badges over it are known.

@@ -19,8 +19,9 @@ namespace places = testing_support::places;
 // dialogs from the keyboard, the badge toggles, and its frame read back from the screen.
 class ComposerApp {
 public:
-    // Starts the program and waits until its window shows the composer with every badge.
-    ComposerApp();
+    // Starts the program (by default the one built with the real hosts) and waits until its
+    // window shows the composer with every badge.
+    explicit ComposerApp(const std::filesystem::path& binary = testing_support::program_binary());
 
     // The program and its window: clicks, sections, grabs, the wait for input handled.
     testing_support::ProgramWindow& window() { return m_program; }

@@ -3,7 +3,7 @@
 #include <string>
 
 // Every web address of the program, built from the hosts fixed at build time.
-namespace app::addresses {
+namespace config::addresses {
 
 // The lookup view's first page: the picture of the build's QQ number.
 std::string lookup_start();

@@ -1,8 +1,8 @@
-#include "app/Addresses.h"
+#include "config/Addresses.h"
 
-#include "app/BuildConfig.h"
+#include "config/BuildConfig.h"
 
-namespace app::addresses {
+namespace config::addresses {
 
 namespace {
 
