@@ -57,6 +57,19 @@ FileDragSource::FileDragSource(Point place, std::vector<std::string> uris)
                          static_cast<FileDragSource*>(self)->m_begun = true;
                      }),
                      this);
+    // The pointer's arrival and the press are awaited before the drag goes on, so that a
+    // slow machine does not lose the press or the first motions.
+    gtk_widget_add_events(area, GDK_ENTER_NOTIFY_MASK | GDK_BUTTON_PRESS_MASK);
+    g_signal_connect(area, "enter-notify-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) {
+                         static_cast<FileDragSource*>(self)->m_entered = true;
+                         return FALSE;
+                     }),
+                     this);
+    g_signal_connect(area, "button-press-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) {
+                         static_cast<FileDragSource*>(self)->m_pressed = true;
+                         return FALSE;
+                     }),
+                     this);
     gtk_widget_show_all(m_window);
     const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!gtk_widget_get_mapped(area) && std::chrono::steady_clock::now() < give_up)
@@ -79,19 +92,33 @@ void FileDragSource::run_for(Milliseconds time)
     }
 }
 
+bool FileDragSource::run_until(const std::function<bool()>& done)
+{
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done() && std::chrono::steady_clock::now() < give_up)
+        run_for(Milliseconds(10));
+    return done();
+}
+
 bool FileDragSource::drag_to(Pointer& pointer, Point target)
 {
-    m_begun = false;
-    m_ended = false;
-    m_failed = false;
-    m_taken = false;
+    m_entered = m_pressed = m_begun = m_ended = m_failed = m_taken = false;
     const Point start { m_place.x + size / 2, m_place.y + size / 2 };
+    pointer.move_to(start.x + 1, start.y);
     pointer.move_to(start.x, start.y);
-    run_for(Milliseconds(100));
+    if (!run_until([this] { return m_entered; }))
+        throw std::runtime_error("the pointer did not reach the drag source");
     pointer.press();
-    run_for(Milliseconds(100));
-    // Past GTK's drag threshold first, then over to the target; both sides answer each
-    // step of the window system's drag protocol while the pointer goes.
+    if (!run_until([this] { return m_pressed; }))
+        throw std::runtime_error("the drag source did not see the press");
+    // Past GTK's drag threshold first, until the drag has begun; then over to the target,
+    // both sides answering each step of the window system's drag protocol.
+    for (int i = 1; i <= 4 && !m_begun; ++i) {
+        pointer.move_to(start.x + 4 * i, start.y + 4 * i);
+        run_for(Milliseconds(40));
+    }
+    if (!run_until([this] { return m_begun; }))
+        throw std::runtime_error("the drag did not start");
     constexpr int steps = 20;
     for (int i = 1; i <= steps; ++i) {
         pointer.move_to(start.x + (target.x - start.x) * i / steps, start.y + (target.y - start.y) * i / steps);
@@ -102,12 +129,7 @@ bool FileDragSource::drag_to(Pointer& pointer, Point target)
     pointer.move_to(target.x, target.y);
     run_for(Milliseconds(300));
     pointer.release();
-    if (!m_begun)
-        throw std::runtime_error("the drag did not start");
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!m_ended && std::chrono::steady_clock::now() < give_up)
-        run_for(Milliseconds(20));
-    if (!m_ended)
+    if (!run_until([this] { return m_ended; }))
         throw std::runtime_error("the drag did not end");
     return m_taken;
 }

@@ -2,6 +2,7 @@
 
 #include "tests/support/Pointer.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,14 @@ public:
 
 private:
     void run_for(Milliseconds time);
+    // Runs GTK's side until `done` holds, at most a few seconds; whether it does.
+    bool run_until(const std::function<bool()>& done);
 
     std::vector<std::string> m_uris;
     Point m_place;
     GtkWidget* m_window { nullptr };
+    bool m_entered { false };
+    bool m_pressed { false };
     bool m_begun { false };
     bool m_ended { false };
     bool m_failed { false };
