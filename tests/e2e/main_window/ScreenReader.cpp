@@ -81,7 +81,9 @@ std::string ScreenReader::client(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> all { client_script.string() };
     all.insert(all.end(), arguments.begin(), arguments.end());
-    AppProcess client("/usr/bin/python3", all, { { "DBUS_SESSION_BUS_ADDRESS", m_address } });
+    // The program is known on the bus by its program name, which is its application id.
+    AppProcess client("/usr/bin/python3", all,
+                      { { "DBUS_SESSION_BUS_ADDRESS", m_address }, { "MORVANTA_APP_ID", MORVANTA_APP_ID } });
     const auto code = client.wait_exit(client_timeout);
     if (code == not_on_the_bus_yet)
         return "";

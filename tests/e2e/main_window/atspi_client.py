@@ -8,6 +8,7 @@
 
 Exits with 3 while the program is not (yet) on the accessibility bus.
 """
+import os
 import sys
 
 import pyatspi
@@ -24,7 +25,7 @@ STATES = {
 
 def program():
     for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == "morvanta" and application.childCount > 0:
+        if application is not None and application.name == os.environ["MORVANTA_APP_ID"] and application.childCount > 0:
             return application
     sys.exit(3)
 
