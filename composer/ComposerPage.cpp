@@ -2,6 +2,7 @@
 
 #include "composer/SaveSnapshot.h"
 #include "platform/FileAccess.h"
+#include "platform/FreeMemory.h"
 
 #include <utility>
 
@@ -42,8 +43,9 @@ void ComposerPage::load_photo()
     m_dialog.set_dialog_kind(ui::CommonDlg::DialogKind::Open);
     if (!m_dialog.open(m_window))
         return;
-    const std::vector<uint8_t> photo = platform::ReadFileBytes(m_dialog.file_name());
-    m_frame.set_picture(photo);
+    m_frame.set_picture(platform::ReadFileBytes(m_dialog.file_name()));
+    // The file's bytes and the decoder's buffers are gone; the frame keeps only what it shows.
+    platform::return_free_memory();
 }
 
 void ComposerPage::save()

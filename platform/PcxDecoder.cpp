@@ -1,10 +1,10 @@
 #include "platform/PcxDecoder.h"
 
+#include "platform/ImageReducer.h"
 #include "platform/LittleEndian.h"
 #include "platform/PictureLimits.h"
 
 #include <algorithm>
-#include <new>
 
 namespace platform {
 
@@ -59,7 +59,7 @@ private:
 
 }
 
-std::optional<Image> decode_pcx(std::span<const uint8_t> bytes)
+std::optional<Image> decode_pcx(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     if (bytes.size() < header_size || bytes[0] != 0x0A || bytes[2] != 1)
         return std::nullopt;
@@ -85,22 +85,16 @@ std::optional<Image> decode_pcx(std::span<const uint8_t> bytes)
         data = bytes.subspan(header_size, bytes.size() - header_size - palette_size - 1);
     }
 
-    Image image;
-    std::vector<uint8_t> line;
-    try {
-        image.rgba.resize(static_cast<size_t>(width * height * 4));
-        line.resize(bytes_per_line);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-
+    // Each line is turned into one row of pixels and handed on to the reducer: what a
+    // header claims costs nothing until the data is there.
+    std::vector<uint8_t> line(bytes_per_line);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
+    ImageReducer reducer(static_cast<int>(width), static_cast<int>(height), box_width, box_height);
     RunLengthReader reader(data);
-    uint8_t* out = image.rgba.data();
     for (int64_t y = 0; y < height; ++y) {
         if (!reader.read(line))
             return std::nullopt;
+        uint8_t* out = row.data();
         for (int64_t x = 0; x < width; ++x, out += 4) {
             if (bits_per_pixel == 8) {
                 const uint8_t* colour = &palette[line[x] * 3];
@@ -114,8 +108,9 @@ std::optional<Image> decode_pcx(std::span<const uint8_t> bytes)
             }
             out[3] = 255;
         }
+        reducer.add_row(row.data());
     }
-    return image;
+    return reducer.finish();
 }
 
 }
