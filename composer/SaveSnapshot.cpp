@@ -1,5 +1,6 @@
 #include "composer/SaveSnapshot.h"
 
+#include "composer/SaveFailureMessage.h"
 #include "composer/SnapshotWindow.h"
 #include "platform/FileAccess.h"
 
@@ -12,9 +13,13 @@ void save_snapshot(ui::CommonDlg& dialog, ui::Control& frame, Gtk::Window& owner
         return;
     const std::vector<uint8_t> snapshot = SnapshotWindow(frame);
     // An empty snapshot would replace the chosen file with nothing: keep the file instead.
-    if (snapshot.empty())
+    if (snapshot.empty()) {
+        show_save_failure(owner, dialog.file_name(), 0);
         return;
-    platform::WriteFileBytes(dialog.file_name(), { std::span<const uint8_t>(snapshot) });
+    }
+    const platform::WriteResult written = platform::WriteFileBytes(dialog.file_name(), { std::span<const uint8_t>(snapshot) });
+    if (!written)
+        show_save_failure(owner, dialog.file_name(), written.error);
 }
 
 }

@@ -8,7 +8,8 @@
 namespace composer {
 
 // Asks for a file name in the save dialog and writes the frame's snapshot under it. A
-// cancelled dialog, or a snapshot that fails, writes nothing.
+// cancelled dialog writes nothing and says nothing; a save that fails writes nothing and
+// says so in a modal message.
 void save_snapshot(ui::CommonDlg& dialog, ui::Control& frame, Gtk::Window& owner);
 
 }
