@@ -23,6 +23,9 @@ ImageReducer::ImageReducer(int source_width, int source_height, int box_width, i
     m_image.width = reduced_length(source_width, box_width);
     m_image.height = reduced_length(source_height, box_height);
     m_image.rgba.assign(static_cast<size_t>(m_image.width) * m_image.height * 4, 0);
+    m_unchanged = m_image.width == source_width && m_image.height == source_height;
+    if (m_unchanged)
+        return;
     m_column_of.resize(static_cast<size_t>(source_width));
     for (int x = 0; x < source_width; ++x)
         m_column_of[x] = static_cast<int>(int64_t { x } * m_image.width / source_width);
@@ -33,6 +36,11 @@ void ImageReducer::add_row(const uint8_t* rgba)
 {
     if (m_rows_added >= m_source_height)
         return;
+    if (m_unchanged) {
+        const size_t stride = static_cast<size_t>(m_image.width) * 4;
+        std::copy_n(rgba, stride, m_image.rgba.data() + m_rows_added++ * stride);
+        return;
+    }
     const int row = static_cast<int>(int64_t { m_rows_added } * m_image.height / m_source_height);
     if (row != m_pending_row) {
         flush_row();
@@ -74,7 +82,7 @@ void ImageReducer::flush_row()
 
 Image ImageReducer::finish()
 {
-    if (m_rows_added > 0)
+    if (m_rows_added > 0 && !m_unchanged)
         flush_row();
     m_rows_added = m_source_height; // nothing more is taken
     return std::move(m_image);

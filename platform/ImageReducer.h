@@ -28,6 +28,7 @@ private:
     void flush_row();
 
     int m_source_height;
+    bool m_unchanged { false }; // the picture fits the box: rows are copied as they are
     int m_rows_added { 0 };
     int m_pending_row { 0 };
     std::vector<int> m_column_of; // output column of each source column

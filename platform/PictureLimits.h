@@ -17,8 +17,9 @@ inline constexpr int64_t max_picture_pixels = int64_t { 32 } << 20;
 // up to 100 megapixels load.
 inline constexpr int64_t max_jpeg_source_pixels = int64_t { 128 } << 20;
 
-// All frames of one animation together, as RGBA bytes at the size of its screen.
-inline constexpr int64_t max_animation_bytes = int64_t { 128 } << 20;
+// All frames of one animation together, as RGBA bytes at the size of its screen: the
+// loader composites each frame onto a whole screen, one at a time.
+inline constexpr int64_t max_animation_bytes = int64_t { 256 } << 20;
 
 // Frames of one animation. Also keeps the sum of frame delays (at most 655,350 ms each)
 // inside the int that gdk-pixbuf keeps it in.
