@@ -10,6 +10,16 @@ namespace {
 // transparent, whose colour is kept as it was.
 constexpr int sums_per_pixel = 8;
 
+// Source pixels averaged into one output pixel, in each direction, at most: more would add
+// work in proportion to the source's size and nothing that shows. Beyond it, evenly spread
+// source rows and columns stand for the others.
+constexpr int samples_per_pixel = 4;
+
+int sampling_step(int source, int reduced)
+{
+    return std::max(1, source / (reduced * samples_per_pixel));
+}
+
 }
 
 int reduced_length(int source, int box)
@@ -26,16 +36,24 @@ ImageReducer::ImageReducer(int source_width, int source_height, int box_width, i
     m_unchanged = m_image.width == source_width && m_image.height == source_height;
     if (m_unchanged)
         return;
-    m_column_of.resize(static_cast<size_t>(source_width));
-    for (int x = 0; x < source_width; ++x)
-        m_column_of[x] = static_cast<int>(int64_t { x } * m_image.width / source_width);
+    m_row_step = sampling_step(source_height, m_image.height);
+    const int column_step = sampling_step(source_width, m_image.width);
+    for (int x = 0; x < source_width; x += column_step)
+        m_sampled_columns.push_back({ x, static_cast<int>(int64_t { x } * m_image.width / source_width) });
     m_sums.assign(static_cast<size_t>(m_image.width) * sums_per_pixel, 0);
+}
+
+bool ImageReducer::takes_next_row() const
+{
+    return m_rows_added < m_source_height && m_rows_added % m_row_step == 0;
 }
 
 void ImageReducer::add_row(const uint8_t* rgba)
 {
-    if (m_rows_added >= m_source_height)
+    if (!takes_next_row()) {
+        m_rows_added = std::min(m_rows_added + 1, m_source_height);
         return;
+    }
     if (m_unchanged) {
         const size_t stride = static_cast<size_t>(m_image.width) * 4;
         std::copy_n(rgba, stride, m_image.rgba.data() + m_rows_added++ * stride);
@@ -46,18 +64,18 @@ void ImageReducer::add_row(const uint8_t* rgba)
         flush_row();
         m_pending_row = row;
     }
-    for (int column : m_column_of) {
+    for (auto [x, column] : m_sampled_columns) {
         uint64_t* sum = &m_sums[static_cast<size_t>(column) * sums_per_pixel];
-        const uint64_t alpha = rgba[3];
-        sum[0] += rgba[0] * alpha;
-        sum[1] += rgba[1] * alpha;
-        sum[2] += rgba[2] * alpha;
+        const uint8_t* pixel = rgba + static_cast<size_t>(x) * 4;
+        const uint64_t alpha = pixel[3];
+        sum[0] += pixel[0] * alpha;
+        sum[1] += pixel[1] * alpha;
+        sum[2] += pixel[2] * alpha;
         sum[3] += alpha;
         sum[4] += 1;
-        sum[5] += rgba[0];
-        sum[6] += rgba[1];
-        sum[7] += rgba[2];
-        rgba += 4;
+        sum[5] += pixel[0];
+        sum[6] += pixel[1];
+        sum[7] += pixel[2];
     }
     ++m_rows_added;
 }

@@ -135,7 +135,7 @@ bool decode_into(std::span<const uint8_t> bytes, int box_width, int box_height, 
     while (info.output_scanline < info.output_height) {
         if (jpeg_read_scanlines(&info, cmyk ? cmyk_row : rgba_row, 1) != 1)
             fail(pool);
-        if (cmyk)
+        if (cmyk && reducer->takes_next_row())
             cmyk_row_to_rgba(cmyk_row[0], rgba_row[0], info.output_width, inverted);
         reducer->add_row(rgba_row[0]);
     }

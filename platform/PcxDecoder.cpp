@@ -57,6 +57,25 @@ private:
     uint8_t m_run_value { 0 };
 };
 
+// One line of pixels as RGBA: palette indices with a palette, else bits.
+void line_to_rgba(std::span<const uint8_t> line, std::span<const uint8_t> palette, std::span<uint8_t> rgba)
+{
+    uint8_t* out = rgba.data();
+    for (size_t x = 0; x < rgba.size() / 4; ++x, out += 4) {
+        if (!palette.empty()) {
+            const uint8_t* colour = &palette[line[x] * 3];
+            out[0] = colour[0];
+            out[1] = colour[1];
+            out[2] = colour[2];
+        } else {
+            // Without a palette a set bit is white.
+            uint8_t level = (line[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
+            out[0] = out[1] = out[2] = level;
+        }
+        out[3] = 255;
+    }
+}
+
 }
 
 std::optional<Image> decode_pcx(std::span<const uint8_t> bytes, int box_width, int box_height)
@@ -94,20 +113,8 @@ std::optional<Image> decode_pcx(std::span<const uint8_t> bytes, int box_width, i
     for (int64_t y = 0; y < height; ++y) {
         if (!reader.read(line))
             return std::nullopt;
-        uint8_t* out = row.data();
-        for (int64_t x = 0; x < width; ++x, out += 4) {
-            if (bits_per_pixel == 8) {
-                const uint8_t* colour = &palette[line[x] * 3];
-                out[0] = colour[0];
-                out[1] = colour[1];
-                out[2] = colour[2];
-            } else {
-                // Without a palette a set bit is white.
-                uint8_t level = (line[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
-                out[0] = out[1] = out[2] = level;
-            }
-            out[3] = 255;
-        }
+        if (reducer.takes_next_row())
+            line_to_rgba(line, palette, row);
         reducer.add_row(row.data());
     }
     return reducer.finish();

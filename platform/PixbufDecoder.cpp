@@ -78,13 +78,15 @@ std::optional<Image> to_image(const GdkPixbuf* pixbuf, int box_width, int box_he
     std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
     const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);
     for (int y = 0; y < height; ++y) {
-        const guint8* in = pixels + y * stride;
-        uint8_t* out = row.data();
-        for (int x = 0; x < width; ++x, in += channels, out += 4) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
-            out[3] = channels == 4 ? in[3] : 255;
+        if (reducer.takes_next_row()) {
+            const guint8* in = pixels + y * stride;
+            uint8_t* out = row.data();
+            for (int x = 0; x < width; ++x, in += channels, out += 4) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+                out[3] = channels == 4 ? in[3] : 255;
+            }
         }
         reducer.add_row(row.data());
     }

@@ -41,6 +41,11 @@ TEST(ImageReducer, EachPixelIsTheMeanOfTheSourcePixelsOnIt)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(at(quadrants, i % 2, i / 2), quadrant[i]) << i;
 
+    // The same far larger, where only some of the source pixels are looked at.
+    Image large = reduce_image(make_image(2000, 3000, [&](int x, int y) { return quadrant[(y / 1500) * 2 + x / 1000]; }), 2, 2);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(at(large, i % 2, i / 2), quadrant[i]) << i;
+
     // Black and white stripes one pixel wide average to mid grey.
     Image stripes = reduce_image(make_image(8, 3, [](int x, int) { return x % 2 ? Rgba { 255, 255, 255, 255 } : Rgba { 0, 0, 0, 255 }; }), 4, 0);
     ASSERT_EQ(stripes.width, 4);
