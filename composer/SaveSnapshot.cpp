@@ -6,11 +6,14 @@
 
 namespace composer {
 
-void save_snapshot(ui::CommonDlg& dialog, ui::Control& frame, Gtk::Window& owner)
+void save_snapshot(ui::CommonDlg& dialog, ui::Control& frame, Gtk::Window& owner,
+                   const std::function<void()>& before_snapshot)
 {
     dialog.set_dialog_kind(ui::CommonDlg::DialogKind::Save);
     if (!dialog.open(owner))
         return;
+    if (before_snapshot)
+        before_snapshot();
     const std::vector<uint8_t> snapshot = SnapshotWindow(frame);
     // An empty snapshot would replace the chosen file with nothing: keep the file instead.
     if (snapshot.empty()) {

@@ -111,29 +111,6 @@ TEST(PictureDecoderJpeg, ComesBackNoLargerThanTheBoxItIsShownIn)
     }
 }
 
-namespace {
-
-// The file with its frame header claiming another size.
-Bytes with_size(const Bytes& jpeg, uint16_t width, uint16_t height)
-{
-    const size_t frame = find_jpeg_marker(jpeg, 0xC0) != std::string::npos ? find_jpeg_marker(jpeg, 0xC0)
-                                                                           : find_jpeg_marker(jpeg, 0xC2);
-    return changed(jpeg, [&](Bytes& b) {
-        b[frame + 5] = uint8_t(height >> 8);
-        b[frame + 6] = uint8_t(height);
-        b[frame + 7] = uint8_t(width >> 8);
-        b[frame + 8] = uint8_t(width);
-    });
-}
-
-size_t scan_data_start(const Bytes& jpeg)
-{
-    const size_t scan = find_jpeg_marker(jpeg, 0xDA);
-    return scan + 2 + (jpeg[scan + 2] << 8 | jpeg[scan + 3]);
-}
-
-}
-
 TEST(PictureDecoderJpeg, FilesCutShortShowWhatTheyHold)
 {
     // Top half red, bottom half blue: cut in the bottom half, the red half is all there.
@@ -141,7 +118,7 @@ TEST(PictureDecoderJpeg, FilesCutShortShowWhatTheyHold)
     const Bytes good = jpeg_file(halves);
     expect_pixels(still_image(cut(good, good.size() - 2)), halves, 4); // no end marker
 
-    const Image cut_short = still_image(cut(good, scan_data_start(good) + (good.size() - scan_data_start(good)) * 3 / 4));
+    const Image cut_short = still_image(cut(good, jpeg_scan_data_start(good) + (good.size() - jpeg_scan_data_start(good)) * 3 / 4));
     ASSERT_EQ(cut_short.width, 64);
     ASSERT_EQ(cut_short.height, 64);
     for (int y = 0; y < 32; y += 7)
@@ -160,9 +137,9 @@ TEST(PictureDecoderJpeg, RefusesHeadersWithoutDataAndImagesBeyondTheBudgets)
     expect_no_picture({
         { "cut before its scan", cut(good, find_jpeg_marker(good, 0xDA)) },
         // Beyond the budget of source pixels, however small it is shown.
-        { "huge and hollow", with_size(cut(good, scan_data_start(good)), 60000, 60000), 140, 226 },
-        { "beyond the budget", with_size(good, 60000, 60000) },
-        { "zero width", with_size(good, 0, 16) },
+        { "huge and hollow", jpeg_with_size(cut(good, jpeg_scan_data_start(good)), 60000, 60000), 140, 226 },
+        { "beyond the budget", jpeg_with_size(good, 60000, 60000) },
+        { "zero width", jpeg_with_size(good, 0, 16) },
         { "tables only", tables_only },
         { "signature and noise", { 0xFF, 0xD8, 0x12, 0x34, 0x56, 0x78, 0x9A } },
     });
@@ -173,10 +150,10 @@ TEST(PictureDecoderJpeg, ProgressiveWorkAndMemoryAreBounded)
     // 190 scans, each of which visits every block of the size the header claims.
     const Bytes scans = finely_progressive_jpeg(colour_quadrants, false);
     // 8 Mi pixels × 190 scans stays within the work budget, 16 Mi × 190 does not.
-    EXPECT_TRUE(decode_picture(with_size(scans, 4096, 2048), 140, 226).has_value());
+    EXPECT_TRUE(decode_picture(jpeg_with_size(scans, 4096, 2048), 140, 226).has_value());
     expect_no_picture({
-        { "16 Mi pixels in 190 scans", with_size(scans, 4096, 4096), 140, 226 },
+        { "16 Mi pixels in 190 scans", jpeg_with_size(scans, 4096, 4096), 140, 226 },
         // All coefficients of 64 Mi pixels would take 384 MiB.
-        { "coefficients beyond the memory budget", with_size(jpeg_file(colour_quadrants, { .progressive = true }), 8192, 8192), 140, 226 },
+        { "coefficients beyond the memory budget", jpeg_with_size(jpeg_file(colour_quadrants, { .progressive = true }), 8192, 8192), 140, 226 },
     });
 }
