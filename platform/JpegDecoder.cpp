@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+
 #include <jpeglib.h>
 #include <jerror.h>
 
@@ -124,7 +125,13 @@ bool decode_into(std::span<const uint8_t> bytes, int box_width, int box_height, 
     info.scale_denom = 8;
     jpeg_calc_output_dimensions(&info);
 
-    // Rows go to the reducer as they decode: the picture is never held at its decoded size.
+    // Rows go to the reducer as they decode: the picture is never held at its decoded size,
+    // and what is kept must fit the budget of a whole picture.
+    if (!fits_picture_budget(reduced_length(static_cast<int>(info.output_width), box_width),
+                             reduced_length(static_cast<int>(info.output_height), box_height))) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     reducer.emplace(static_cast<int>(info.output_width), static_cast<int>(info.output_height), box_width, box_height);
     jpeg_start_decompress(&info);
     const auto pool = reinterpret_cast<j_common_ptr>(&info);

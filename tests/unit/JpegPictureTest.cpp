@@ -139,10 +139,20 @@ TEST(PictureDecoderJpeg, RefusesHeadersWithoutDataAndImagesBeyondTheBudgets)
         // Beyond the budget of source pixels, however small it is shown.
         { "huge and hollow", jpeg_with_size(cut(good, jpeg_scan_data_start(good)), 60000, 60000), 140, 226 },
         { "beyond the budget", jpeg_with_size(good, 60000, 60000) },
+        // Within the budget of a JPEG's own size, but too large to keep whole.
+        { "kept whole beyond the budget", jpeg_with_size(good, 8192, 8192) },
         { "zero width", jpeg_with_size(good, 0, 16) },
         { "tables only", tables_only },
         { "signature and noise", { 0xFF, 0xD8, 0x12, 0x34, 0x56, 0x78, 0x9A } },
     });
+}
+
+TEST(PictureDecoderJpeg, APictureTooLargeToKeepWholeDecodesForABox)
+{
+    const Bytes large = jpeg_with_size(jpeg_file(colour_quadrants), 8192, 8192);
+    const Image shown = still_image(large, 140, 226);
+    EXPECT_EQ(shown.width, 140);
+    EXPECT_EQ(shown.height, 226);
 }
 
 TEST(PictureDecoderJpeg, ProgressiveWorkAndMemoryAreBounded)
