@@ -2,6 +2,7 @@
 
 #include "app/EndProgram.h"
 #include "app/MainWindow.h"
+#include "config/BuildConfig.h"
 #include "platform/InterfaceFont.h"
 #include "platform/WebView.h"
 #include "ui/layout/EmbeddedFiles.h"
@@ -32,7 +33,11 @@ int run_application()
 {
     // Our own X11 window shapes, moves and captures need the X11 backend, also under XWayland.
     gdk_set_allowed_backends("x11");
+    // The window's class is the launcher's id, so the desktop groups the window under it.
+    // GTK derives a capitalised class from the name while it starts, so the class comes after.
+    g_set_prgname(config::application_id);
     Gtk::Main toolkit;
+    gdk_set_program_class(config::application_id);
     platform::initialise_web_engine();
     enter_program_folder();
 

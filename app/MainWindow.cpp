@@ -15,7 +15,8 @@ constexpr int skin_scheme = 1;
 }
 
 MainWindow::MainWindow()
-    : m_tree(ui::build_main_window(ui::layout::main_window(), ui::layout::main_window_controls()))
+    : m_tree(ui::build_main_window(ui::layout::main_window(), ui::layout::main_window_controls(),
+                                   ui::layout::main_window_captions()))
     , m_sections(*m_tree)
     , m_composer(*m_tree)
     , m_lookup(*m_tree)

@@ -1,9 +1,10 @@
 // Any bytes as the file a user picks for the frame, taken the way the composer takes it:
-// read from a file under its locks, then decoded and reduced to the frame's 140 × 226.
-// The result is a picture no larger than the frame, or no picture; never a crash, a
-// hang or an allocation beyond the budgets.
+// read from a file under its locks, then decoded and reduced for the frame's 140 × 226.
+// The result is a picture no larger than twice the frame, or no picture; never a crash,
+// a hang or an allocation beyond the budgets.
 
 #include "platform/FileAccess.h"
+#include "platform/ImageReducer.h"
 #include "platform/PictureDecoder.h"
 
 #include <cstddef>
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     for (const auto& frame : picture->frames) {
         const auto& image = frame.image;
-        if (image.width <= 0 || image.height <= 0 || image.width > frame_width || image.height > frame_height
+        if (image.width <= 0 || image.height <= 0 || image.width > frame_width * platform::kept_per_box_length
+            || image.height > frame_height * platform::kept_per_box_length
             || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4)
             std::abort();
     }

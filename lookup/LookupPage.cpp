@@ -1,6 +1,6 @@
 #include "lookup/LookupPage.h"
 
-#include "app/Addresses.h"
+#include "config/Addresses.h"
 #include "ui/controls/PicBtn.h"
 #include "composer/SaveSnapshot.h"
 
@@ -23,7 +23,7 @@ void LookupPage::query()
     if (text.empty())
         return;
     // The text goes into the path as typed: no trimming, no check, no escaping.
-    m_view.set_address(app::addresses::lookup(text));
+    m_view.set_address(config::addresses::lookup(text));
 }
 
 void LookupPage::save()

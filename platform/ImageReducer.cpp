@@ -24,7 +24,7 @@ int sampling_step(int source, int reduced)
 
 int reduced_length(int source, int box)
 {
-    return box > 0 ? std::min(source, box) : source;
+    return box > 0 ? std::min<int64_t>(source, int64_t { box } * kept_per_box_length) : source;
 }
 
 ImageReducer::ImageReducer(int source_width, int source_height, int box_width, int box_height)

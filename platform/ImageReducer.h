@@ -7,8 +7,13 @@
 
 namespace platform {
 
-// The size a picture is kept at: never larger than the box it is shown in, in either
-// direction, and never enlarged. A non-positive box dimension keeps that one in full.
+// A picture is kept at up to this many times its box's size in each direction: the paint
+// that stretches it into the box then smooths it as well as it would the full picture.
+inline constexpr int kept_per_box_length = 2;
+
+// The size a picture is kept at: never more than kept_per_box_length times the box it is
+// shown in, in either direction, and never enlarged. A non-positive box dimension keeps
+// that one in full.
 int reduced_length(int source, int box);
 
 // Reduces a picture to reduced_length() in each direction while its rows arrive one by

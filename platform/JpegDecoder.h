@@ -14,7 +14,7 @@ namespace platform {
 // box_width × box_height is the size the picture will be shown at: the image is decoded
 // at the smallest DCT scale n/8 (n = 1..8) whose output still covers that size in both
 // directions, which is much faster than decoding a large photo in full, and its rows are
-// reduced to the box as they come (see ImageReducer). A non-positive box_width or
+// reduced for the box as they come (see ImageReducer). A non-positive box_width or
 // box_height decodes at full size.
 //
 // A file that ends early or whose data is damaged shows what it holds, grey where data is

@@ -11,9 +11,10 @@ namespace platform {
 // Decodes a whole image file, its format told from its first bytes (see PictureFormat).
 //
 // box_width × box_height: the size the picture will be shown at. Every picture, and every
-// frame of an animation, comes back reduced to at most that size in each direction (never
-// enlarged), as it decodes where the format allows; a JPEG is also decoded at the smallest
-// DCT scale that still covers the box. A non-positive value keeps the full size.
+// frame of an animation, comes back reduced to at most twice that size in each direction
+// (never enlarged; see ImageReducer), as it decodes where the format allows; a JPEG is
+// also decoded at the smallest DCT scale that still covers the box. A non-positive value
+// keeps the full size.
 //
 // nullopt is "no picture": an unrecognised format, or any decoding failure. No input
 // crashes, hangs, prints, or takes more memory or work than the budgets of PictureLimits

@@ -14,7 +14,7 @@ namespace platform {
 // BmpHeader, IconFile, GifStructure). Loader errors come back as GError and are dropped:
 // bad input prints nothing. nullopt for any file that does not decode.
 //
-// Each picture, and each frame of an animation, is reduced to box_width × box_height
+// Each picture, and each frame of an animation, is reduced for box_width × box_height
 // straight from the loader's pixels (see ImageReducer), so only the loader's own copy is
 // ever held at full size.
 

@@ -1,6 +1,6 @@
 #include "promo/LinkLabels.h"
 
-#include "app/Addresses.h"
+#include "config/Addresses.h"
 #include "platform/Shell.h"
 #include "ui/controls/TransLabel.h"
 
@@ -10,7 +10,7 @@ namespace promo {
 
 namespace {
 
-using app::addresses::Site;
+using config::addresses::Site;
 
 constexpr std::pair<const char*, Site> links[] = {
     { "透明标签1", Site::Portal },
@@ -24,7 +24,7 @@ constexpr std::pair<const char*, Site> links[] = {
 void connect_link_labels(ui::ControlTree& tree)
 {
     for (auto [label, site] : links) {
-        const std::string address = app::addresses::site(site);
+        const std::string address = config::addresses::site(site);
         tree.get<ui::TransLabel>(label).signal_left_press().connect(
             [address] { platform::open_in_browser(address); });
     }

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Addresses.h"
+#include "config/Addresses.h"
 
 namespace {
 
-using app::addresses::Site;
+using config::addresses::Site;
 
 TEST(Addresses, LookupViewStartsWithThePictureOfTheBuildsNumber)
 {
-    EXPECT_EQ(app::addresses::lookup_start(), "http://show.example:8080/12345/8012/8012.jpg");
+    EXPECT_EQ(config::addresses::lookup_start(), "http://show.example:8080/12345/8012/8012.jpg");
 }
 
 struct LookupCase {
@@ -26,7 +26,7 @@ class LookupAddress : public testing::TestWithParam<LookupCase> { };
 // checked for digits or length, not escaped.
 TEST_P(LookupAddress, TakesTheTextIntoThePathUnchanged)
 {
-    EXPECT_EQ(app::addresses::lookup(GetParam().text), GetParam().address);
+    EXPECT_EQ(config::addresses::lookup(GetParam().text), GetParam().address);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, LookupAddress, testing::Values(
@@ -50,7 +50,7 @@ class SiteAddress : public testing::TestWithParam<SiteCase> { };
 // Every page of the maker's sites carries the bare referral query "pobel".
 TEST_P(SiteAddress, IsTheSitesPageWithTheReferralTag)
 {
-    EXPECT_EQ(app::addresses::site(GetParam().site), GetParam().address);
+    EXPECT_EQ(config::addresses::site(GetParam().site), GetParam().address);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, SiteAddress, testing::Values(
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, SiteAddress, testing::Values(
 
 TEST(Addresses, BannerShowsThePortalsHomePage)
 {
-    EXPECT_EQ(app::addresses::banner(), "http://portal.example/?pobel");
+    EXPECT_EQ(config::addresses::banner(), "http://portal.example/?pobel");
 }
 
 }

@@ -33,21 +33,22 @@ Rgba at(const Image& image, int x, int y)
 
 TEST(ImageReducer, EachPixelIsTheMeanOfTheSourcePixelsOnIt)
 {
-    // 4 × 4 quadrants to 2 × 2: each quadrant becomes one pixel of its own colour.
+    // 4 × 4 quadrants for a 1 × 1 box, kept at 2 × 2: each quadrant becomes one pixel of
+    // its own colour.
     const Rgba quadrant[] = { { 255, 0, 0, 255 }, { 0, 255, 0, 255 }, { 0, 0, 255, 255 }, { 9, 9, 9, 255 } };
-    Image quadrants = reduce_image(make_image(4, 4, [&](int x, int y) { return quadrant[(y / 2) * 2 + x / 2]; }), 2, 2);
+    Image quadrants = reduce_image(make_image(4, 4, [&](int x, int y) { return quadrant[(y / 2) * 2 + x / 2]; }), 1, 1);
     ASSERT_EQ(quadrants.width, 2);
     ASSERT_EQ(quadrants.height, 2);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(at(quadrants, i % 2, i / 2), quadrant[i]) << i;
 
     // The same far larger, where only some of the source pixels are looked at.
-    Image large = reduce_image(make_image(2000, 3000, [&](int x, int y) { return quadrant[(y / 1500) * 2 + x / 1000]; }), 2, 2);
+    Image large = reduce_image(make_image(2000, 3000, [&](int x, int y) { return quadrant[(y / 1500) * 2 + x / 1000]; }), 1, 1);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(at(large, i % 2, i / 2), quadrant[i]) << i;
 
     // Black and white stripes one pixel wide average to mid grey.
-    Image stripes = reduce_image(make_image(8, 3, [](int x, int) { return x % 2 ? Rgba { 255, 255, 255, 255 } : Rgba { 0, 0, 0, 255 }; }), 4, 0);
+    Image stripes = reduce_image(make_image(8, 3, [](int x, int) { return x % 2 ? Rgba { 255, 255, 255, 255 } : Rgba { 0, 0, 0, 255 }; }), 2, 0);
     ASSERT_EQ(stripes.width, 4);
     ASSERT_EQ(stripes.height, 3);
     EXPECT_EQ(at(stripes, 3, 2), (Rgba { 128, 128, 128, 255 }));
@@ -56,9 +57,9 @@ TEST(ImageReducer, EachPixelIsTheMeanOfTheSourcePixelsOnIt)
 TEST(ImageReducer, TransparentPixelsLendNoColour)
 {
     // Transparent red beside opaque blue: half-transparent blue, not purple.
-    Image mixed = reduce_image(make_image(2, 1, [](int x, int) { return x ? Rgba { 0, 0, 255, 255 } : Rgba { 255, 0, 0, 0 }; }), 1, 1);
+    Image mixed = reduce_image(make_image(4, 1, [](int x, int) { return x % 2 ? Rgba { 0, 0, 255, 255 } : Rgba { 255, 0, 0, 0 }; }), 1, 1);
     EXPECT_EQ(at(mixed, 0, 0), (Rgba { 0, 0, 255, 128 }));
-    Image clear = reduce_image(make_image(2, 2, [](int, int) { return Rgba { 255, 255, 255, 0 }; }), 1, 1);
+    Image clear = reduce_image(make_image(4, 4, [](int, int) { return Rgba { 255, 255, 255, 0 }; }), 1, 1);
     EXPECT_EQ(at(clear, 0, 0), (Rgba { 255, 255, 255, 0 }));
 }
 
@@ -67,10 +68,11 @@ TEST(ImageReducer, NeverEnlargesAndKeepsWhatFits)
     struct Case { int width, height, box_width, box_height, out_width, out_height; };
     const Case cases[] = {
         { 100, 50, 140, 226, 100, 50 },   // fits: unchanged
-        { 1000, 50, 140, 226, 140, 50 },  // too wide only
-        { 7, 9000, 140, 226, 7, 226 },    // too tall only
+        { 280, 452, 140, 226, 280, 452 }, // twice the box still fits
+        { 1000, 50, 140, 226, 280, 50 },  // too wide only
+        { 7, 9000, 140, 226, 7, 452 },    // too tall only
         { 300, 300, 0, 0, 300, 300 },     // no box
-        { 300, 300, 140, -1, 140, 300 },  // one side free
+        { 300, 300, 140, -1, 280, 300 },  // one side free
     };
     for (const Case& c : cases) {
         Image image = reduce_image(make_image(c.width, c.height, [](int x, int y) { return Rgba { uint8_t(x), uint8_t(y), 7, 255 }; }),

@@ -80,7 +80,7 @@ TEST(PictureDecoderJpeg, DecodesProgressiveImagesUpToTheScanLimit)
     EXPECT_FALSE(decode_picture(finely_progressive_jpeg(colour_quadrants, true)).has_value());
 }
 
-TEST(PictureDecoderJpeg, ComesBackNoLargerThanTheBoxItIsShownIn)
+TEST(PictureDecoderJpeg, ComesBackNoLargerThanTwiceTheBoxItIsShownIn)
 {
     static const Bytes photo = jpeg_file(make_pixels(2000, 1600, [](int, int) { return Rgba { 90, 140, 200 }; }));
     static const Bytes odd = jpeg_file(make_pixels(1001, 999, [](int, int) { return Rgba { 90, 140, 200 }; }));
@@ -90,15 +90,17 @@ TEST(PictureDecoderJpeg, ComesBackNoLargerThanTheBoxItIsShownIn)
         int width, height;
     };
     const Case cases[] = {
-        { &photo, 140, 226, 140, 226 },
+        // Decoded at the smallest scale that covers the box (here 2/8: 500 × 400), then
+        // kept at up to twice the box.
+        { &photo, 140, 226, 280, 400 },
         { &photo, 250, 200, 250, 200 },
-        { &photo, 1001, 1, 1001, 1 },
+        { &photo, 1001, 1, 1250, 2 },
         { &photo, 2000, 1600, 2000, 1600 },
-        { &photo, 4000, 10, 2000, 10 }, // never enlarged
+        { &photo, 4000, 10, 2000, 20 }, // never enlarged
         { &photo, 0, 0, 2000, 1600 },
-        { &photo, 0, 226, 2000, 226 },
-        { &photo, 140, -1, 140, 1600 },
-        { &odd, 127, 1, 127, 1 },
+        { &photo, 0, 226, 2000, 452 },
+        { &photo, 140, -1, 280, 1600 },
+        { &odd, 127, 1, 251, 2 },
         { &odd, 1001, 999, 1001, 999 },
     };
     for (const Case& c : cases) {
@@ -151,8 +153,8 @@ TEST(PictureDecoderJpeg, APictureTooLargeToKeepWholeDecodesForABox)
 {
     const Bytes large = jpeg_with_size(jpeg_file(colour_quadrants), 8192, 8192);
     const Image shown = still_image(large, 140, 226);
-    EXPECT_EQ(shown.width, 140);
-    EXPECT_EQ(shown.height, 226);
+    EXPECT_EQ(shown.width, 280);
+    EXPECT_EQ(shown.height, 452);
 }
 
 TEST(PictureDecoderJpeg, ProgressiveWorkAndMemoryAreBounded)

@@ -1,5 +1,5 @@
 // Photos read and decoded on the loader's own thread, delivered on the main loop: reduced
-// to the box, only the one asked for last, and at once when a save needs it.
+// for the box, only the one asked for last, and at once when a save needs it.
 
 #include "composer/PhotoLoader.h"
 #include "tests/support/TempDir.h"
@@ -51,7 +51,7 @@ TEST_F(PhotoLoaderTest, DeliversOnTheMainLoopReducedToTheBox)
     EXPECT_TRUE(delivered.empty()) << "delivered before the main loop ran";
     ASSERT_TRUE(run_until([&] { return !delivered.empty(); }));
     ASSERT_TRUE(delivered.front());
-    EXPECT_EQ(describe(*delivered.front()), std::make_tuple(140, 226, red));
+    EXPECT_EQ(describe(*delivered.front()), std::make_tuple(280, 452, red));
 
     loader.load(folder.path() / "missing.bmp", 140, 226);
     ASSERT_TRUE(run_until([&] { return delivered.size() == 2; }));
@@ -77,7 +77,7 @@ TEST_F(PhotoLoaderTest, FinishDeliversTheLastPhotoAtOnce)
     loader.finish();
     ASSERT_EQ(delivered.size(), 1u);
     ASSERT_TRUE(delivered.front());
-    EXPECT_EQ(describe(*delivered.front()), std::make_tuple(140, 226, red));
+    EXPECT_EQ(describe(*delivered.front()), std::make_tuple(280, 452, red));
     run_until([] { return false; }, Milliseconds(300));
     EXPECT_EQ(delivered.size(), 1u) << "delivered twice";
 }

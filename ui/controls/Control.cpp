@@ -1,8 +1,11 @@
 #include "ui/controls/Control.h"
 
 #include "platform/CairoRegion.h"
+#include "platform/Colour.h"
 #include "platform/Cursors.h"
+#include "ui/controls/ControlAccessible.h"
 
+#include <gdk/gdkkeysyms.h>
 #include <gdkmm/seat.h>
 #include <gtkmm/window.h>
 
@@ -10,9 +13,31 @@
 
 namespace ui {
 
-Control::Control(std::string name, Kind kind, int width, int height)
+namespace {
+
+// The focus mark: a dark line in the skin's blue with a white one inside it, seen on light
+// plates and on the dark window buttons alike.
+constexpr platform::Rgb focus_mark_outer { 5, 123, 195 };
+constexpr platform::Rgb focus_mark_inner { 255, 255, 255 };
+
+bool is_activation_key(guint keyval)
+{
+    switch (keyval) {
+    case GDK_KEY_space:
+    case GDK_KEY_KP_Space:
+    case GDK_KEY_Return:
+    case GDK_KEY_KP_Enter:
+    case GDK_KEY_ISO_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
+Control::Control(std::string name, int width, int height)
     : m_name(std::move(name))
-    , m_kind(kind)
     , m_width(width)
     , m_height(height)
 {
@@ -20,6 +45,8 @@ Control::Control(std::string name, Kind kind, int width, int height)
     add_events(Gdk::BUTTON_PRESS_MASK | Gdk::BUTTON_RELEASE_MASK | Gdk::POINTER_MOTION_MASK
                | Gdk::ENTER_NOTIFY_MASK | Gdk::LEAVE_NOTIFY_MASK | Gdk::SCROLL_MASK);
     set_size_request(width, height);
+    set_can_focus(false);
+    accessibility::describe_controls(*this);
 }
 
 Control::~Control() = default;
@@ -72,6 +99,23 @@ void Control::set_pointer(Pointer pointer)
 {
     m_pointer = pointer;
     apply_cursor();
+}
+
+void Control::set_tab_stop(bool tab_stop)
+{
+    m_tab_stop = tab_stop;
+    set_can_focus(tab_stop && !wraps_focusable_widget());
+}
+
+bool Control::has_action() const
+{
+    return m_role == Role::Button || m_role == Role::PageTab || m_role == Role::Link;
+}
+
+void Control::notify_selected_changed()
+{
+    if (AtkObject* accessible = accessibility::existing_accessible(*this))
+        atk_object_notify_state_change(accessible, ATK_STATE_SELECTED, is_selected());
 }
 
 void Control::update_input_shape()
@@ -138,6 +182,45 @@ void Control::on_map()
         m_parent->restack_children();
 }
 
+void Control::on_style_updated()
+{
+    Gtk::Fixed::on_style_updated();
+    on_fonts_changed();
+}
+
+void Control::on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous)
+{
+    Gtk::Fixed::on_screen_changed(previous);
+    on_fonts_changed();
+}
+
+bool Control::on_focus(Gtk::DirectionType direction)
+{
+    // Tab passes by what is no tab stop, but goes on into its child controls.
+    if (!m_tab_stop && m_children.empty())
+        return false;
+    return Gtk::Fixed::on_focus(direction);
+}
+
+bool Control::on_focus_in_event(GdkEventFocus* event)
+{
+    queue_draw();
+    return Gtk::Fixed::on_focus_in_event(event);
+}
+
+bool Control::on_focus_out_event(GdkEventFocus* event)
+{
+    queue_draw();
+    return Gtk::Fixed::on_focus_out_event(event);
+}
+
+bool Control::on_key_press_event(GdkEventKey* event)
+{
+    if (has_focus() && is_activation_key(event->keyval) && has_action())
+        return activate();
+    return Gtk::Fixed::on_key_press_event(event);
+}
+
 bool Control::on_button_release_event(GdkEventButton*)
 {
     return true;
@@ -157,6 +240,22 @@ bool Control::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
         propagate_draw(**it, cr);
     return false;
+}
+
+void Control::draw_focus_mark(const Cairo::RefPtr<Cairo::Context>& cr) const
+{
+    auto* window = dynamic_cast<const Gtk::Window*>(get_toplevel());
+    if (!has_focus() || !window || !window->get_focus_visible())
+        return;
+    cr->save();
+    cr->set_line_width(1);
+    platform::set_source(cr, focus_mark_outer);
+    cr->rectangle(1.5, 1.5, width() - 3, height() - 3);
+    cr->stroke();
+    platform::set_source(cr, focus_mark_inner);
+    cr->rectangle(2.5, 2.5, width() - 5, height() - 5);
+    cr->stroke();
+    cr->restore();
 }
 
 void Control::apply_cursor()

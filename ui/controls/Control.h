@@ -10,20 +10,11 @@
 
 namespace ui {
 
-enum class Kind {
-    Window,
-    PicBtn,
-    TransLabel,
-    PageControl,
-    HtmlViewer,
-    PicBox,
-    ShapeBox,
-    GroupBox,
-    EditBox,
-    CommonDlg,
-};
-
 enum class Pointer { Arrow, Hand };
+
+// What a control is to assistive technologies (a screen reader reads it through ATK).
+// Panel is the plain container that every control is unless told otherwise.
+enum class Role { Panel, Button, PageTab, Link, Image, Label };
 
 // Every control is a GTK container with a GDK window of its own, placed at a fixed
 // rectangle of its parent's client area. The window system then clips a control to
@@ -32,11 +23,10 @@ enum class Pointer { Arrow, Hand };
 // a shaped one hands its presses to whatever lies beneath.
 class Control : public Gtk::Fixed {
 public:
-    Control(std::string name, Kind kind, int width, int height);
+    Control(std::string name, int width, int height);
     ~Control() override;
 
     const std::string& name() const { return m_name; }
-    Kind kind() const { return m_kind; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     int x() const { return m_x; }
@@ -61,12 +51,37 @@ public:
 
     void set_pointer(Pointer pointer);
 
+    // A tab stop is reached by Tab and Shift+Tab, in reading order; a control that is none
+    // lets the focus pass by it and by any widget it wraps, but not by its child controls.
+    bool is_tab_stop() const { return m_tab_stop; }
+    void set_tab_stop(bool tab_stop);
+
+    // The role and name that assistive technologies are told. An empty name leaves the
+    // name to what the control shows as text, if anything.
+    Role role() const { return m_role; }
+    void set_role(Role role) { m_role = role; }
+    virtual Glib::ustring accessible_name() const { return m_accessible_name; }
+    void set_accessible_name(const Glib::ustring& name) { m_accessible_name = name; }
+
+    // Buttons, section tabs and links have one action, what a click does: Space or Enter
+    // on the focused control and an assistive technology's default action take it.
+    bool has_action() const;
+    // Does what a click does; false when the control has no action or is disabled.
+    virtual bool activate() { return false; }
+    // Whether the control is the selected one of its kind (a checked section plate).
+    virtual bool is_selected() const { return false; }
+
 protected:
     // The part of the control that takes the mouse, in its own coordinates; nullopt
     // means the whole rectangle. Call `update_input_shape` when it changes.
     virtual std::optional<platform::Region> input_shape() const { return std::nullopt; }
     void update_input_shape();
     virtual void on_enabled_changed() { }
+    // A control that wraps a widget able to take the focus (an entry, a web view) hands the
+    // focus to it instead of taking it itself.
+    virtual bool wraps_focusable_widget() const { return false; }
+    // The desktop's font or screen changed: text laid out before must be laid out again.
+    virtual void on_fonts_changed() { }
 
     // Hands a left-button press to the window system's move loop for the top-level
     // window, as a press on a title bar would be. Returns true when it did.
@@ -77,6 +92,12 @@ protected:
     void get_preferred_width_for_height_vfunc(int, int& minimum, int& natural) const override;
     void get_preferred_height_for_width_vfunc(int, int& minimum, int& natural) const override;
     void on_realize() override;
+    void on_style_updated() override;
+    void on_screen_changed(const Glib::RefPtr<Gdk::Screen>& previous) override;
+    bool on_focus(Gtk::DirectionType direction) override;
+    bool on_focus_in_event(GdkEventFocus* event) override;
+    bool on_focus_out_event(GdkEventFocus* event) override;
+    bool on_key_press_event(GdkEventKey* event) override;
     void on_map() override;
     // What reaches a control's own window stays with it: releases and motions that a
     // control leaves unhandled do not pass on to the control that holds it, as a release
@@ -86,12 +107,17 @@ protected:
     // Draws the children from the bottom of the stack up: the one added first, last.
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
 
+    // The focus mark, over whatever the control has drawn: only while it has the focus and
+    // the keyboard has been used in the window, so a mouse user never sees one.
+    void draw_focus_mark(const Cairo::RefPtr<Cairo::Context>& cr) const;
+    // Tells assistive technologies that the selected state changed.
+    void notify_selected_changed();
+
 private:
     void apply_cursor();
     void restack_children();
 
     std::string m_name;
-    Kind m_kind;
     int m_width;
     int m_height;
     int m_x { 0 };
@@ -99,6 +125,9 @@ private:
     Control* m_parent { nullptr };
     bool m_enabled { true };
     Pointer m_pointer { Pointer::Arrow };
+    bool m_tab_stop { false };
+    Role m_role { Role::Panel };
+    Glib::ustring m_accessible_name;
     std::vector<Control*> m_children;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/controls/EditBox.h"
 
+#include <atkmm/object.h>
 #include <gtkmm/cssprovider.h>
 
 namespace ui {
@@ -25,7 +26,7 @@ entry.edit-box:not(:focus) selection {
 }
 
 EditBox::EditBox(std::string name, int width, int height)
-    : Control(std::move(name), Kind::EditBox, width, height)
+    : Control(std::move(name), width, height)
 {
     static Glib::RefPtr<Gtk::CssProvider> provider = [] {
         auto p = Gtk::CssProvider::create();
@@ -40,6 +41,15 @@ EditBox::EditBox(std::string name, int width, int height)
     m_entry.set_width_chars(1);
     put(m_entry, 0, 0);
     m_entry.show();
+}
+
+void EditBox::label_with(TransLabel& prompt)
+{
+    AtkObject* field = m_entry.get_accessible()->gobj();
+    AtkObject* label = prompt.get_accessible()->gobj();
+    atk_object_set_name(field, prompt.text().c_str());
+    atk_object_add_relationship(field, ATK_RELATION_LABELLED_BY, label);
+    atk_object_add_relationship(label, ATK_RELATION_LABEL_FOR, field);
 }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/controls/Control.h"
+#include "ui/controls/TransLabel.h"
 
 #include <gtkmm/entry.h>
 
@@ -15,6 +16,12 @@ public:
     Glib::ustring text() const { return m_entry.get_text(); }
     void set_text(const Glib::ustring& text) { m_entry.set_text(text); }
     Gtk::Entry& entry() { return m_entry; }
+
+    // Names the text field after a prompt beside it, for assistive technologies.
+    void label_with(TransLabel& prompt);
+
+protected:
+    bool wraps_focusable_widget() const override { return true; }
 
 private:
     Gtk::Entry m_entry;

@@ -20,12 +20,13 @@ void frame(const Cairo::RefPtr<Cairo::Context>& cr, double left, double top, dou
 
 GroupBox::GroupBox(std::string name, int width, int height, Glib::ustring caption, platform::Rgb caption_colour,
                    platform::Rgb background)
-    : BodyControl(std::move(name), Kind::GroupBox, width, height)
+    : BodyControl(std::move(name), width, height)
     , m_caption(std::move(caption))
     , m_caption_colour(caption_colour)
     , m_background(background)
 {
     m_skin_changed = platform::control_skin::signal_changed().connect([this] { queue_draw(); });
+    layout_caption();
 }
 
 GroupBox::~GroupBox()
@@ -33,17 +34,26 @@ GroupBox::~GroupBox()
     m_skin_changed.disconnect();
 }
 
+Glib::ustring GroupBox::accessible_name() const
+{
+    const Glib::ustring given = Control::accessible_name();
+    return given.empty() ? m_caption : given;
+}
+
+void GroupBox::layout_caption()
+{
+    m_caption_layout = create_pango_layout(m_caption);
+    m_caption_layout->get_pixel_size(m_caption_width, m_caption_height);
+    queue_draw();
+}
+
 bool GroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
     platform::set_source(cr, m_background);
     cr->paint();
 
-    auto layout = create_pango_layout(m_caption);
-    int text_width = 0;
-    int text_height = 0;
-    layout->get_pixel_size(text_width, text_height);
     // The frame runs through the middle of the caption's line.
-    const int top = m_caption.empty() ? 0 : text_height / 2;
+    const int top = m_caption.empty() ? 0 : m_caption_height / 2;
     const int w = width();
     const int h = height();
 
@@ -60,11 +70,11 @@ bool GroupBox::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
     if (!m_caption.empty()) {
         constexpr int caption_x = 8;
         platform::set_source(cr, m_background);
-        cr->rectangle(caption_x - 2, 0, text_width + 4, text_height);
+        cr->rectangle(caption_x - 2, 0, m_caption_width + 4, m_caption_height);
         cr->fill();
         platform::set_source(cr, m_caption_colour);
         cr->move_to(caption_x, 0);
-        layout->show_in_cairo_context(cr);
+        m_caption_layout->show_in_cairo_context(cr);
     }
     return Control::on_draw(cr);
 }

@@ -5,7 +5,7 @@
 namespace ui {
 
 HtmlViewer::HtmlViewer(std::string name, int width, int height)
-    : Control(std::move(name), Kind::HtmlViewer, width, height)
+    : Control(std::move(name), width, height)
 {
     m_view.widget().set_size_request(width, height);
     m_view.widget().signal_key_press_event().connect(sigc::mem_fun(*this, &HtmlViewer::hand_on_escape), false);

@@ -17,6 +17,7 @@ public:
 
 protected:
     bool on_button_press_event(GdkEventButton* event) override;
+    bool wraps_focusable_widget() const override { return true; }
 
 private:
     bool hand_on_escape(GdkEventKey* event);

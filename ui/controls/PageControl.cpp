@@ -5,7 +5,7 @@
 namespace ui {
 
 PageControl::PageControl(std::string name, int width, int height, int page_count)
-    : Control(std::move(name), Kind::PageControl, width, height)
+    : Control(std::move(name), width, height)
     , m_page_count(page_count)
 {
 }

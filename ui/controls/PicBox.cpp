@@ -17,7 +17,7 @@ constexpr int min_frame_delay_ms = 20;
 }
 
 PicBox::PicBox(std::string name, int width, int height)
-    : BodyControl(std::move(name), Kind::PicBox, width, height)
+    : BodyControl(std::move(name), width, height)
 {
 }
 

@@ -8,9 +8,10 @@
 namespace ui {
 
 PicBtn::PicBtn(std::string name, int width, int height, Mode mode)
-    : Control(std::move(name), Kind::PicBtn, width, height)
+    : Control(std::move(name), width, height)
     , m_mode(mode)
 {
+    set_role(Role::Button);
 }
 
 void PicBtn::set_picture(Look look, std::optional<platform::Image> picture)
@@ -41,6 +42,7 @@ void PicBtn::set_checked(bool checked)
         return;
     m_checked = checked;
     picture_changed();
+    notify_selected_changed();
 }
 
 const PicBtn::Picture* PicBtn::shown_picture() const
@@ -120,6 +122,7 @@ bool PicBtn::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
         cr->set_source(shown->surface, 0, 0);
         cr->paint();
     }
+    draw_focus_mark(cr);
     cr->restore();
     return Control::on_draw(cr);
 }
@@ -148,14 +151,28 @@ bool PicBtn::on_button_release_event(GdkEventButton* event)
         set_state(State::Normal);
         return true;
     }
+    if (m_mode == Mode::Push)
+        set_state(State::Normal);
+    click();
+    return true;
+}
+
+bool PicBtn::activate()
+{
+    if (!is_enabled())
+        return false;
+    click();
+    return true;
+}
+
+void PicBtn::click()
+{
     if (m_mode == Mode::TwoState) {
         m_checked = !m_checked;
         picture_changed();
-    } else {
-        set_state(State::Normal);
+        notify_selected_changed();
     }
     m_click.emit();
-    return true;
 }
 
 bool PicBtn::on_motion_notify_event(GdkEventMotion* event)

@@ -32,8 +32,13 @@ public:
     // Two-state mode only; shows the pressed picture when checked, the normal one when not.
     void set_checked(bool checked);
 
-    // A release of the left button over the enabled button.
+    // A release of the left button over the enabled button, or its action taken from the
+    // keyboard or by an assistive technology.
     sigc::signal<void()>& signal_click() { return m_click; }
+
+    // Clicks the enabled button as a release over it does.
+    bool activate() override;
+    bool is_selected() const override { return m_checked; }
 
 protected:
     std::optional<platform::Region> input_shape() const override;
@@ -57,6 +62,8 @@ private:
     const Picture* shown_picture() const;
     bool hits(double x, double y) const;
     void set_state(State state);
+    // A two-state button flips before its click is raised.
+    void click();
     // Recomputes the shape after the shown picture may have changed.
     void picture_changed();
 

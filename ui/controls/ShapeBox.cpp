@@ -3,7 +3,7 @@
 namespace ui {
 
 ShapeBox::ShapeBox(std::string name, int width, int height, platform::Rgb line, std::optional<platform::Rgb> fill)
-    : BodyControl(std::move(name), Kind::ShapeBox, width, height)
+    : BodyControl(std::move(name), width, height)
     , m_line(line)
     , m_fill(fill)
 {

@@ -1,12 +1,12 @@
 #include "ui/controls/TransLabel.h"
 
-#include <pangomm/layout.h>
-
 namespace ui {
 
 TransLabel::TransLabel(std::string name, int width, int height)
-    : Control(std::move(name), Kind::TransLabel, width, height)
+    : Control(std::move(name), width, height)
 {
+    set_role(Role::Label);
+    layout_text();
 }
 
 void TransLabel::set_text(const Glib::ustring& text)
@@ -14,7 +14,7 @@ void TransLabel::set_text(const Glib::ustring& text)
     if (m_text == text)
         return;
     m_text = text;
-    queue_draw();
+    layout_text();
 }
 
 void TransLabel::set_text_colour(platform::Rgb colour)
@@ -27,8 +27,10 @@ void TransLabel::set_text_colour(platform::Rgb colour)
 
 void TransLabel::set_font(std::optional<Pango::FontDescription> font)
 {
+    if (m_font == font)
+        return;
     m_font = std::move(font);
-    queue_draw();
+    layout_text();
 }
 
 void TransLabel::set_align(Align align)
@@ -39,20 +41,38 @@ void TransLabel::set_align(Align align)
     queue_draw();
 }
 
-bool TransLabel::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
+Glib::ustring TransLabel::accessible_name() const
+{
+    const Glib::ustring given = Control::accessible_name();
+    return given.empty() ? m_text : given;
+}
+
+bool TransLabel::activate()
+{
+    if (!is_enabled() || !has_action())
+        return false;
+    m_left_press.emit();
+    return true;
+}
+
+void TransLabel::layout_text()
 {
     // Plain text, not markup: an ampersand shows as itself.
-    auto layout = create_pango_layout(m_text);
+    m_layout = create_pango_layout(m_text);
     if (m_font)
-        layout->set_font_description(*m_font);
-    int text_width = 0;
-    int text_height = 0;
-    layout->get_pixel_size(text_width, text_height);
-    const int x = m_align == Align::Centre ? (width() - text_width) / 2 : 0;
-    const int y = (height() - text_height) / 2;
+        m_layout->set_font_description(*m_font);
+    m_layout->get_pixel_size(m_text_width, m_text_height);
+    queue_draw();
+}
+
+bool TransLabel::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
+{
+    const int x = m_align == Align::Centre ? (width() - m_text_width) / 2 : 0;
+    const int y = (height() - m_text_height) / 2;
     platform::set_source(cr, m_colour);
     cr->move_to(x, y);
-    layout->show_in_cairo_context(cr);
+    m_layout->show_in_cairo_context(cr);
+    draw_focus_mark(cr);
     return true;
 }
 

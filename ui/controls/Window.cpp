@@ -14,7 +14,7 @@ namespace {
 class Surface : public BodyControl {
 public:
     Surface(int width, int height)
-        : BodyControl("", Kind::Window, width, height)
+        : BodyControl("", width, height)
     {
     }
 
@@ -54,6 +54,11 @@ Window::Window(const Glib::ustring& title, int width, int height)
     m_client = Gtk::manage(new Surface(width, height));
     add(*m_client);
     m_client->show();
+    // The focus mark shows only once the keyboard is used: redraw the focused control then.
+    property_focus_visible().signal_changed().connect([this] {
+        if (Gtk::Widget* focused = get_focus())
+            focused->queue_draw();
+    });
 }
 
 Window::~Window() = default;
@@ -82,6 +87,15 @@ void Window::centre_on_screen()
         monitor->get_geometry(area);
     // Integer division, truncating toward zero.
     move(area.get_x() + (area.get_width() - m_width) / 2, area.get_y() + (area.get_height() - m_height) / 2);
+}
+
+void Window::on_show()
+{
+    Gtk::Window::on_show();
+    // GTK gives the focus to the first control as the window appears. Leave it with none:
+    // the first Tab then reaches the first control, and a Space or Enter pressed before any
+    // Tab clicks nothing.
+    unset_focus();
 }
 
 bool Window::on_key_press_event(GdkEventKey* event)

@@ -36,6 +36,7 @@ public:
 
 protected:
     bool on_key_press_event(GdkEventKey* event) override;
+    void on_show() override;
 
 private:
     int m_width;

@@ -88,7 +88,7 @@ struct ControlSpec {
     Place place;
     Settings settings;
     bool disabled { false };
-    bool tab_stop { false };
+    bool tab_stop { false }; // reached by Tab (see Control::set_tab_stop)
     Pointer pointer { Pointer::Arrow };
 };
 

@@ -117,9 +117,22 @@ private:
     Place m_place;
 };
 
+void apply_caption(ControlTree& tree, const Caption& caption)
+{
+    Control* control = tree.find(caption.control);
+    if (!control)
+        throw std::logic_error("a caption names no control: " + caption.control);
+    if (caption.role != Role::Panel)
+        control->set_role(caption.role);
+    control->set_accessible_name(caption.name);
+    if (!caption.labelled_by.empty())
+        tree.get<EditBox>(caption.control).label_with(tree.get<TransLabel>(caption.labelled_by));
 }
 
-std::unique_ptr<ControlTree> build_main_window(const WindowSpec& window_spec, const std::vector<ControlSpec>& specs)
+}
+
+std::unique_ptr<ControlTree> build_main_window(const WindowSpec& window_spec, const std::vector<ControlSpec>& specs,
+                                               const std::vector<Caption>& captions)
 {
     auto window = std::make_unique<Window>(window_spec.title, window_spec.width, window_spec.height);
     window->set_background_picture(picture(window_spec.background_picture));
@@ -154,6 +167,7 @@ std::unique_ptr<ControlTree> build_main_window(const WindowSpec& window_spec, co
             parent.add_child(*control, place.x, place.y);
         }
         control->set_enabled(!spec->disabled);
+        control->set_tab_stop(spec->tab_stop);
         control->set_pointer(spec->pointer);
         control->show();
     }
@@ -164,6 +178,8 @@ std::unique_ptr<ControlTree> build_main_window(const WindowSpec& window_spec, co
         if (auto* view = std::get_if<HtmlViewerSettings>(&spec->settings))
             static_cast<HtmlViewer*>(control)->set_address(view->address);
     }
+    for (const Caption& caption : captions)
+        apply_caption(*tree, caption);
     return tree;
 }
 

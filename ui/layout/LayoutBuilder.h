@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layout/Captions.h"
 #include "ui/layout/ControlTree.h"
 #include "ui/layout/Layout.h"
 
@@ -8,8 +9,10 @@
 namespace ui {
 
 // Builds the window, hidden, and all its controls in layout order with their pictures,
-// settings and initial states. Throws std::exception when the layout cannot be built.
+// settings and initial states, and tells assistive technologies their captions. Throws
+// std::exception when the layout cannot be built.
 std::unique_ptr<ControlTree> build_main_window(const layout::WindowSpec& window,
-                                               const std::vector<layout::ControlSpec>& controls);
+                                               const std::vector<layout::ControlSpec>& controls,
+                                               const std::vector<layout::Caption>& captions);
 
 }

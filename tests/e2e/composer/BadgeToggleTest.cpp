@@ -45,11 +45,11 @@ TEST_F(BadgeToggles, KeepTheirStateWhileAnotherSectionShows)
     }
     ASSERT_EQ("", app.wait_frame(photo.with_badges(shown)));
 
-    app.show_section(1);
+    ASSERT_TRUE(app.window().select_section(1));
     ASSERT_TRUE(testing_support::wait_until([&] { return !photo.mismatches(app.frame_on_screen()).empty(); },
                                             testing_support::Milliseconds(10'000)))
         << "the lookup page did not replace the composer";
-    app.show_section(0);
+    ASSERT_TRUE(app.window().select_section(0));
     EXPECT_EQ("", app.wait_frame(photo.with_badges(shown)));
 }
 

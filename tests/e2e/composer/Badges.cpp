@@ -1,6 +1,6 @@
 #include "tests/e2e/composer/Badges.h"
 
-#include "tests/e2e/composer/ProgramPictures.h"
+#include "tests/support/LayoutPictures.h"
 
 namespace composer_e2e {
 
@@ -18,9 +18,9 @@ const std::array<BadgeToggle, badge_count> badge_toggles { {
     { "图形按钮18", 6, 172, "图形按钮19", 79, 21, "badge_pink.bmp" },
 } };
 
-const RgbImage& badge_picture(const BadgeToggle& toggle)
+const testing_support::ScreenImage& badge_picture(const BadgeToggle& toggle)
 {
-    return program_picture(toggle.picture);
+    return testing_support::layout_picture(toggle.picture);
 }
 
 }

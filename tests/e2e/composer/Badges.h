@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/e2e/composer/RgbImage.h"
+#include "tests/support/ScreenImage.h"
 
 #include <array>
 #include <bitset>
@@ -27,6 +28,6 @@ inline BadgeSet all_badges() { return BadgeSet().set(); }
 inline constexpr Rgb badge_key { 128, 128, 128 };
 
 // The badge's picture, read from the program's own picture files.
-const RgbImage& badge_picture(const BadgeToggle& toggle);
+const testing_support::ScreenImage& badge_picture(const BadgeToggle& toggle);
 
 }

@@ -18,7 +18,7 @@ TEST_F(DialogMemory, TheSaveDialogOffersTheLoadedPhoto)
     ASSERT_EQ("", app.wait_frame(FrameExpectation::stretched(photo, 8).with_badges(all_badges())));
     const RgbImage shown = app.frame_on_screen();
 
-    app.click_save();
+    app.window().click(places::composer_save);
     app.dialogs().accept_save(ReplacePrompt::Replace);
 
     const auto saved = saved_frame(file("photo.jpg"));
@@ -35,7 +35,7 @@ TEST_F(DialogMemory, TheOpenDialogOffersTheLastPhoto)
 
     const BlockPhoto changed = colour_blocks(50, 80, 2, 3);
     write_bmp24(file("photo.bmp"), changed.image());
-    app.click_upload();
+    app.window().click(places::composer_upload);
     app.dialogs().accept_open();
     EXPECT_EQ("", app.wait_frame(FrameExpectation::stretched(changed, 3).with_badges(all_badges())));
 }
@@ -48,17 +48,17 @@ TEST_F(DialogMemory, CancellingChangesNothing)
     ASSERT_EQ("", app.wait_frame(shown));
     testing_support::write_file(file("other.bmp"), "not a photo");
 
-    app.click_upload();
+    app.window().click(places::composer_upload);
     app.dialogs().cancel_open();
-    app.click_save();
+    app.window().click(places::composer_save);
     app.dialogs().cancel_save();
-    app.wait_handled();
+    ASSERT_TRUE(app.window().wait_handled());
     EXPECT_FALSE(app.dialogs().save_failure_showing());
     EXPECT_EQ("", shown.mismatches(app.frame_on_screen()));
     EXPECT_EQ(folder_names(), (std::vector<std::string> { "other.bmp", "photo.bmp" }));
 
     // The path still remembered is the photo's: the save dialog offers it.
-    app.click_save();
+    app.window().click(places::composer_save);
     app.dialogs().accept_save(ReplacePrompt::Replace);
     EXPECT_EQ("", wait_file_bytes(file("photo.bmp"), frame_bmp_file(*shown.exact_image())));
 }

@@ -40,7 +40,7 @@ FrameExpectation FrameExpectation::with_badges(BadgeSet shown) const
         if (!shown[i])
             continue;
         const BadgeToggle& badge = badge_toggles[i];
-        const RgbImage& picture = badge_picture(badge);
+        const testing_support::ScreenImage& picture = badge_picture(badge);
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const int fx = badge.badge_x + x, fy = badge.badge_y + y;

@@ -26,6 +26,14 @@ namespace {
 using testing_support::Bytes;
 using testing_support::Rgba;
 
+// AddressSanitizer keeps freed memory aside to catch uses after free, so under it the
+// figures say nothing about the program's own memory: they are only written out.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool memory_is_the_programs = false;
+#else
+constexpr bool memory_is_the_programs = true;
+#endif
+
 constexpr int64_t kib_per_mib = 1024;
 constexpr int64_t max_kept_kib = 64 * kib_per_mib;
 constexpr int64_t max_peak_kib = 300 * kib_per_mib;
@@ -157,7 +165,7 @@ void reset_peak(pid_t pid)
 bool shows_first_badge(const RgbImage& frame)
 {
     const BadgeToggle& badge = badge_toggles[0];
-    const RgbImage& picture = badge_picture(badge);
+    const testing_support::ScreenImage& picture = badge_picture(badge);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             if (picture.at(x, y) != badge_key && frame.at(badge.badge_x + x, badge.badge_y + y) != picture.at(x, y))
@@ -172,7 +180,7 @@ TEST_P(HostilePicture, ShowsWhatItHoldsAnswersAtOnceAndKeepsNoMemory)
     const HostileFile& hostile = GetParam();
     hostile.write(file("hostile"));
     const pid_t pid = app.process().pid();
-    app.wait_handled();
+    ASSERT_TRUE(app.window().wait_handled());
     reset_peak(pid);
     const Memory before = memory_of(pid);
 
@@ -186,7 +194,7 @@ TEST_P(HostilePicture, ShowsWhatItHoldsAnswersAtOnceAndKeepsNoMemory)
     EXPECT_EQ("", app.wait_frame(hostile.shows().with_badges(BadgeSet(all_badges()).reset(0))));
     const auto shown = std::chrono::steady_clock::now();
 
-    app.wait_handled();
+    ASSERT_TRUE(app.window().wait_handled());
     const Memory after = memory_of(pid);
     auto ms = [&](auto until) { return std::chrono::duration_cast<std::chrono::milliseconds>(until - closed).count(); };
     const int64_t kept_kib = after.resident_kib - before.resident_kib;
@@ -198,8 +206,10 @@ TEST_P(HostilePicture, ShowsWhatItHoldsAnswersAtOnceAndKeepsNoMemory)
     std::cout << hostile.name << ": answered " << ms(answered) << " ms after the dialog closed, picture shown by "
               << ms(shown) << " ms; resident " << before.resident_kib / 1024 << " MiB before, " << kept_kib / 1024
               << " MiB kept, peak +" << peak_kib / 1024 << " MiB\n";
-    EXPECT_LE(kept_kib, max_kept_kib);
-    EXPECT_LE(peak_kib, max_peak_kib);
+    if (memory_is_the_programs) {
+        EXPECT_LE(kept_kib, max_kept_kib);
+        EXPECT_LE(peak_kib, max_peak_kib);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostilePicture, testing::ValuesIn(hostile_files()),

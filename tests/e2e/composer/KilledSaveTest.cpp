@@ -89,7 +89,7 @@ TEST_F(KilledSave, LeavesTheCardWholeAndNoTemporaryFile)
     ComposerApp next;
     next.save_frame(file("cards") / "new.bmp");
     ASSERT_TRUE(saved_frame(file("cards") / "new.bmp"));
-    next.wait_handled();
+    ASSERT_TRUE(next.window().wait_handled());
     EXPECT_EQ(temporary_names(file("cards")), std::vector<std::string> {});
 }
 

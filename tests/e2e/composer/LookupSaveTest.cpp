@@ -14,7 +14,7 @@ TEST_F(LookupSave, WritesWhatTheFramesRectangleShowsThere)
     ASSERT_EQ("", app.wait_frame(composer));
 
     // The shared dialog was last an open dialog; this button still shows a save dialog.
-    app.show_section(1);
+    ASSERT_TRUE(app.window().select_section(1));
     // The lookup view loads on its own; let what it shows settle before it is captured.
     ASSERT_TRUE(testing_support::wait_until(
         [&, last = RgbImage()]() mutable {
@@ -25,7 +25,7 @@ TEST_F(LookupSave, WritesWhatTheFramesRectangleShowsThere)
         },
         testing_support::Milliseconds(30'000), testing_support::Milliseconds(500)))
         << "the lookup page did not show, or kept changing";
-    app.click_lookup_save();
+    app.window().click(places::lookup_save);
     app.dialogs().save_file(file("lookup.bmp"));
 
     const auto saved = saved_frame(file("lookup.bmp"));

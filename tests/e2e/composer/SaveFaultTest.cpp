@@ -31,7 +31,7 @@ protected:
     {
         app.save_frame(file("afterwards.bmp"));
         EXPECT_EQ("", wait_file_bytes(file("afterwards.bmp"), frame_bmp_file(*shown.exact_image())));
-        app.wait_handled();
+        ASSERT_TRUE(app.window().wait_handled());
         EXPECT_FALSE(app.dialogs().save_failure_showing());
     }
 
@@ -65,7 +65,7 @@ void SaveFault::expect_no_save_lands_in(const std::filesystem::path& folder, con
     expect_told(folder / "card.bmp", reason);
     app.save_frame(folder / "new.bmp");
     expect_told(folder / "new.bmp", reason);
-    app.wait_handled();
+    ASSERT_TRUE(app.window().wait_handled());
 
     EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
     EXPECT_EQ(names_in(folder), std::vector<std::string> { "card.bmp" });
@@ -107,7 +107,7 @@ TEST_F(SaveFault, AFileLockedByAnotherProgramIsLeftAlone)
         app.save_frame(file("card.bmp"), ReplacePrompt::Replace);
         EXPECT_EQ("", wait_file_bytes(file("card.bmp"), frame_bmp_file(*shown.exact_image())))
             << "without the lock the same save works";
-        app.wait_handled();
+        ASSERT_TRUE(app.window().wait_handled());
         EXPECT_FALSE(app.dialogs().save_failure_showing());
     }
 }

@@ -78,7 +78,7 @@ TEST_F(SaveImage, ReplacesAFileOnlyWhenConfirmed)
     ASSERT_EQ(0, ::chmod(file("card.bmp").c_str(), 0640));
 
     app.save_frame(file("card.bmp"), ReplacePrompt::Decline);
-    app.wait_handled();
+    ASSERT_TRUE(app.window().wait_handled());
     EXPECT_EQ(testing_support::read_file(file("card.bmp")), old_bytes);
 
     app.save_frame(file("card.bmp"), ReplacePrompt::Replace);

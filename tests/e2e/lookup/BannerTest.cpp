@@ -47,10 +47,10 @@ std::string quartered_page(const Quarters& q, const std::string& link = {})
 ScreenImage quartered_banner(const Quarters& q)
 {
     std::vector<Rgb> pixels;
-    for (int y = 0; y < banner.height; ++y)
-        for (int x = 0; x < banner.width; ++x)
+    for (int y = 0; y < places::banner.height; ++y)
+        for (int x = 0; x < places::banner.width; ++x)
             pixels.push_back(y < 100 ? (x < 180 ? q.top_left : q.top_right) : (x < 180 ? q.bottom_left : q.bottom_right));
-    return ScreenImage(banner.width, banner.height, std::move(pixels));
+    return ScreenImage(places::banner.width, places::banner.height, std::move(pixels));
 }
 
 const Quarters first { { 200, 40, 40 }, { 40, 200, 40 }, { 40, 40, 200 }, { 200, 200, 40 } };
@@ -70,7 +70,7 @@ TEST(Banner, ShowsItsRegionOfThePortalPageInEverySection)
     for (int section : { 0, 1, 2 }) {
         SCOPED_TRACE("section " + std::to_string(section));
         program.select_section(section);
-        EXPECT_TRUE(program.shows(banner, quartered_banner(first), 0));
+        EXPECT_TRUE(program.shows(places::banner, quartered_banner(first), 0));
     }
     EXPECT_EQ(program.portal().requests(), Targets { banner_target });
 }
@@ -79,14 +79,14 @@ TEST(Banner, ShowsItsRegionOfThePortalPageInEverySection)
 TEST(Banner, KeepsThePageThatALinkInsideItLoaded)
 {
     ServedProgram program(banner_sites());
-    ASSERT_TRUE(program.shows(banner, quartered_banner(first), 0));
-    program.click({ banner.x, banner.y, 180, 100 });
+    ASSERT_TRUE(program.shows(places::banner, quartered_banner(first), 0));
+    program.window().click({ places::banner.x, places::banner.y, 180, 100 });
     ASSERT_TRUE(program.portal().wait_for_request("/next.html", long_wait));
-    EXPECT_TRUE(program.shows(banner, quartered_banner(second), 0));
+    EXPECT_TRUE(program.shows(places::banner, quartered_banner(second), 0));
 
     program.select_section(1);
     program.select_section(0);
-    EXPECT_TRUE(program.shows(banner, quartered_banner(second), 0));
+    EXPECT_TRUE(program.shows(places::banner, quartered_banner(second), 0));
     EXPECT_EQ(program.portal().requests(), (Targets { banner_target, "/next.html" }));
 }
 

@@ -26,7 +26,7 @@ const Link links[] { portal_link(), trading_link(), home_link(), forum_link() };
 // A point on the label's text, `shift` pixels along it.
 Point on_text(ServedProgram& program, const Area& label, int shift = 0)
 {
-    return program.at(label.x + 12 + shift, label.centre_y());
+    return program.window().on_screen({ label.x + 12 + shift, label.centre().y });
 }
 
 // The press itself opens the page, while the button is still down; the labels are there in
@@ -40,11 +40,11 @@ TEST(LinkLabels, EachPressOpensItsAddressOnceBeforeTheRelease)
         SCOPED_TRACE(link.name);
         ASSERT_NO_FATAL_FAILURE(program.select_section(section++ % 3));
         Point point = on_text(program, link.label);
-        program.pointer().move_to(point.x, point.y);
-        program.pointer().press();
+        program.window().pointer().move_to(point.x, point.y);
+        program.window().pointer().press();
         expected.push_back(link.address);
         EXPECT_TRUE(program.browser().wait_opened(expected.size(), long_wait));
-        program.pointer().release();
+        program.window().pointer().release();
         EXPECT_EQ(program.browser().opened(), expected);
     }
     // The browser opens them: the program itself fetches none of them.
@@ -66,23 +66,23 @@ TEST(LinkLabels, ADoubleClickOpensOnceAndTwoSeparatePressesTwice)
     const Link& forum = forum_link();
 
     Point point = on_text(program, portal.label);
-    program.pointer().double_click(point.x, point.y);
+    program.window().pointer().double_click(point.x, point.y);
     ASSERT_NO_FATAL_FAILURE(program.open_with_label(forum.label, forum.address));
     EXPECT_EQ(sorted(program.browser().opened()), sorted({ portal.address, forum.address }));
 
     // Far enough apart not to make a double-click.
     for (int shift : { 0, 30 }) {
         point = on_text(program, home.label, shift);
-        program.pointer().click(point.x, point.y);
+        program.window().pointer().click(point.x, point.y);
     }
     ASSERT_TRUE(program.browser().wait_opened(4, long_wait));
 
     point = on_text(program, trading.label);
-    program.pointer().move_to(point.x, point.y);
-    program.pointer().press();
-    Point away = program.centre_of(banner);
-    program.pointer().move_to(away.x, away.y);
-    program.pointer().release();
+    program.window().pointer().move_to(point.x, point.y);
+    program.window().pointer().press();
+    Point away = program.window().on_screen(places::banner.centre());
+    program.window().pointer().move_to(away.x, away.y);
+    program.window().pointer().release();
     ASSERT_NO_FATAL_FAILURE(program.open_with_label(portal.label, portal.address));
 
     EXPECT_EQ(sorted(program.browser().opened()), sorted({ portal.address, forum.address, home.address, home.address,
@@ -96,9 +96,9 @@ TEST(LinkLabels, APressAfterAClickElsewhereOpensAgain)
     ServedProgram program(standard_sites());
     const Link& home = home_link();
     Point point = on_text(program, home.label);
-    program.pointer().click(point.x, point.y);
-    program.click(section_plates[0]);
-    program.pointer().click(point.x, point.y);
+    program.window().pointer().click(point.x, point.y);
+    program.window().click(places::plates[0]);
+    program.window().pointer().click(point.x, point.y);
     ASSERT_NO_FATAL_FAILURE(program.open_with_label(trading_link().label, trading_link().address));
     EXPECT_EQ(sorted(program.browser().opened()), sorted({ home.address, home.address, trading_link().address }));
 }
@@ -111,8 +111,8 @@ TEST(LinkLabels, OtherButtonsTheWheelAndHoveringOpenNothing)
     for (const Link& link : links) {
         Point point = on_text(program, link.label);
         for (unsigned int button : { 3u, 2u, 4u, 5u })
-            program.pointer().click(point.x, point.y, button);
-        program.pointer().move_to(point.x + 20, point.y);
+            program.window().pointer().click(point.x, point.y, button);
+        program.window().pointer().move_to(point.x + 20, point.y);
     }
     ASSERT_NO_FATAL_FAILURE(program.open_with_label(links[1].label, links[1].address));
     EXPECT_EQ(program.browser().opened(), Addresses { links[1].address });
@@ -125,7 +125,7 @@ TEST(LinkLabels, WithNoBrowserAPressShowsNothing)
     ServedProgram program(standard_sites(), DefaultBrowser::None);
     const std::vector<std::string> windows = program.shown_windows();
     for (const Link& link : links)
-        program.click(link.label);
+        program.window().click(link.label);
     ASSERT_NO_FATAL_FAILURE(program.select_section(1));
     ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
     EXPECT_EQ(program.shown_windows(), windows);

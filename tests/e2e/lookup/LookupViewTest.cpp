@@ -19,7 +19,7 @@ TEST(LookupView, BothViewsLoadTheirStartAddressesOnceWhileTheComposerShows)
 
     // Loaded although hidden: showing the page reveals the picture without a new request.
     program.select_section(1);
-    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(start_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(start_picture()), jpeg_tolerance));
     EXPECT_EQ(program.qqshow().requests(), Targets { start_target });
     EXPECT_EQ(program.portal().requests(), Targets { banner_target });
     EXPECT_EQ(program.trading().requests(), Targets {});
@@ -31,7 +31,7 @@ TEST(LookupView, AServedPictureFillsTheFrameExactlyWithNoBandOrScrollBar)
     ServedProgram program(standard_sites());
     program.select_section(1);
     ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
 }
 
 TEST(LookupView, TheBoxStartsWithTheBuildsNumber)

@@ -40,7 +40,7 @@ void expect_working(ServedProgram& program)
 {
     ASSERT_NO_FATAL_FAILURE(expect_answering(program));
     ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     EXPECT_EQ(program.close_with_escape(), 0);
 }
 
@@ -68,7 +68,7 @@ TEST(MisbehavingPages, RepliesThatAreNoPicture)
         SCOPED_TRACE(reply.name);
         ASSERT_NO_FATAL_FAILURE(program.query(reply.name, std::string("/") + reply.name + "/8012/"));
         ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-        EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+        EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     }
     expect_working(program);
 }
@@ -122,9 +122,9 @@ TEST(MisbehavingPages, PagesThatRunScripts)
         SCOPED_TRACE(c.name);
         ScriptedPageProgram program(c);
         ASSERT_FALSE(HasFatalFailure());
-        program.click(lookup_frame);
+        program.window().click(places::lookup_frame);
         ASSERT_NO_FATAL_FAILURE(expect_answering(program));
-        program.click(number_box);
+        program.window().click(places::edit_box);
         EXPECT_EQ(program.close_with_escape(), 0);
     }
 }
@@ -143,8 +143,8 @@ TEST(MisbehavingPages, EscInTheViewEndsTheProgram)
         SCOPED_TRACE(c.name);
         ScriptedPageProgram program(c);
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(program.shows(lookup_frame, flat(lookup_frame, page_blue), 0));
-        program.click(lookup_frame);
+        ASSERT_TRUE(program.shows(places::lookup_frame, flat(places::lookup_frame, page_blue), 0));
+        program.window().click(places::lookup_frame);
         EXPECT_EQ(program.close_with_escape(), 0);
     }
 }
@@ -158,10 +158,10 @@ TEST(MisbehavingPages, ALinkInTheViewLoadsInTheView)
     ServedProgram program(sites);
     program.select_section(1);
     ASSERT_NO_FATAL_FAILURE(program.query("link", "/link/8012/"));
-    ASSERT_TRUE(program.shows(lookup_frame, flat(lookup_frame, page_blue), 0));
-    program.click(lookup_frame);
+    ASSERT_TRUE(program.shows(places::lookup_frame, flat(places::lookup_frame, page_blue), 0));
+    program.window().click(places::lookup_frame);
     ASSERT_TRUE(program.qqshow().wait_for_request(shown_target, long_wait));
-    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
 }
 
 // A page that opens a window of its own when clicked gets a separate browser window, which
@@ -177,17 +177,17 @@ TEST(MisbehavingPages, APageThatOpensANewWindow)
     ServedProgram program(sites);
     program.select_section(1);
     ASSERT_NO_FATAL_FAILURE(program.query("opener", "/opener/8012/"));
-    ASSERT_TRUE(program.shows(lookup_frame, flat(lookup_frame, page_blue), 0));
+    ASSERT_TRUE(program.shows(places::lookup_frame, flat(places::lookup_frame, page_blue), 0));
 
-    program.click(lookup_frame);
+    program.window().click(places::lookup_frame);
     ASSERT_TRUE(program.qqshow().wait_for_request("/popup.html", long_wait));
-    std::optional<testing_support::WindowId> popup = program.display().find_window_by_name("Popup page", long_wait);
+    std::optional<testing_support::WindowId> popup = program.window().display().find_window_by_name("Popup page", long_wait);
     ASSERT_TRUE(popup) << "no browser window appeared";
-    ASSERT_NE(*popup, program.window());
-    std::optional<testing_support::WindowGeometry> place = program.display().geometry(*popup);
+    ASSERT_NE(*popup, program.window().window());
+    std::optional<testing_support::WindowGeometry> place = program.window().display().geometry(*popup);
     ASSERT_TRUE(place);
-    program.pointer().click(place->x + place->width / 2, place->y + place->height / 2);
-    EXPECT_TRUE(program.display().wait_gone(*popup, long_wait));
+    program.window().pointer().click(place->x + place->width / 2, place->y + place->height / 2);
+    EXPECT_TRUE(program.window().display().wait_gone(*popup, long_wait));
 
     expect_working(program);
 }

@@ -64,7 +64,7 @@ TEST(Query, AnEmptyBoxEnterOrTypingAloneStartNothing)
     ServedProgram program(standard_sites());
     program.select_section(1);
     ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-    ASSERT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    ASSERT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     const std::size_t before = program.qqshow().requests().size();
 
     program.type_number("");
@@ -74,7 +74,7 @@ TEST(Query, AnEmptyBoxEnterOrTypingAloneStartNothing)
     ASSERT_NO_FATAL_FAILURE(program.open_with_label(trading_link().label, trading_link().address));
     program.type_number("10003");
     ASSERT_NO_FATAL_FAILURE(program.open_with_label(forum_link().label, forum_link().address));
-    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
 
     ASSERT_NO_FATAL_FAILURE(program.query("10004", "/10004/8012/"));
     EXPECT_EQ(requests_after(program, before), Targets { "/10004/8012/" });
@@ -85,10 +85,10 @@ TEST(Query, EachClickNavigatesAgainEvenToTheSameNumber)
     ServedProgram program(standard_sites());
     program.select_section(1);
     ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-    ASSERT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    ASSERT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     program.click_query();
     EXPECT_TRUE(wait_until([&] { return program.times_requested(shown_target) == 2; }, long_wait));
-    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
 }
 
 TEST(Query, AnotherSectionKeepsTheTypedTextAndTheViewsPage)
@@ -96,14 +96,14 @@ TEST(Query, AnotherSectionKeepsTheTypedTextAndTheViewsPage)
     ServedProgram program(standard_sites());
     program.select_section(1);
     ASSERT_NO_FATAL_FAILURE(program.query(shown_number, shown_target));
-    ASSERT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    ASSERT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     program.type_number("10005");
     const std::size_t before = program.qqshow().requests().size();
 
     program.select_section(0);
     program.select_section(2);
     program.select_section(1);
-    EXPECT_TRUE(program.shows(lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
+    EXPECT_TRUE(program.shows(places::lookup_frame, decode_picture(shown_picture()), jpeg_tolerance));
     program.click_query();
     EXPECT_TRUE(program.qqshow().wait_for_request("/10005/8012/", long_wait));
     EXPECT_EQ(requests_after(program, before), Targets { "/10005/8012/" });

@@ -29,25 +29,25 @@ std::string address(int port, const std::string& path)
 
 const Link& portal_link()
 {
-    static const Link link { "portal", portal_label, address(MORVANTA_LOCAL_PORTAL_PORT, "/?pobel") };
+    static const Link link { "portal", places::portal_label, address(MORVANTA_LOCAL_PORTAL_PORT, "/?pobel") };
     return link;
 }
 
 const Link& trading_link()
 {
-    static const Link link { "trading", trading_label, address(MORVANTA_LOCAL_TRADING_PORT, "/?pobel") };
+    static const Link link { "trading", places::trading_label, address(MORVANTA_LOCAL_TRADING_PORT, "/?pobel") };
     return link;
 }
 
 const Link& home_link()
 {
-    static const Link link { "home", home_label, address(MORVANTA_LOCAL_HOME_PORT, "/?pobel") };
+    static const Link link { "home", places::home_label, address(MORVANTA_LOCAL_HOME_PORT, "/?pobel") };
     return link;
 }
 
 const Link& forum_link()
 {
-    static const Link link { "forum", forum_label, address(MORVANTA_LOCAL_PORTAL_PORT, "/bbs/?pobel") };
+    static const Link link { "forum", places::forum_label, address(MORVANTA_LOCAL_PORTAL_PORT, "/bbs/?pobel") };
     return link;
 }
 

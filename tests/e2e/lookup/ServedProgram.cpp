@@ -58,22 +58,6 @@ std::filesystem::path shared_data_without_applications(const std::filesystem::pa
     return folder;
 }
 
-// The plate of the current section shows its checked picture; the other two look alike. Read
-// above the plates' labels, where only the plate pictures show.
-std::optional<int> shown_section(const ScreenImage& strip)
-{
-    Rgb looks[3];
-    for (int section = 0; section < 3; ++section)
-        looks[section] = strip.at(section_plates[section].x - header_strip.x + 35, 2);
-    for (int section = 0; section < 3; ++section) {
-        const Rgb& a = looks[(section + 1) % 3];
-        const Rgb& b = looks[(section + 2) % 3];
-        if (a == b && looks[section] != a)
-            return section;
-    }
-    return std::nullopt;
-}
-
 }
 
 ServedProgram::ServedProgram(const Sites& sites, DefaultBrowser default_browser)
@@ -82,50 +66,20 @@ ServedProgram::ServedProgram(const Sites& sites, DefaultBrowser default_browser)
     , m_trading(serve(MORVANTA_LOCAL_TRADING_PORT, {}))
     , m_home(serve(MORVANTA_LOCAL_HOME_PORT, {}))
 {
-    Environment environment = desktop_environment(m_session.path());
-    if (default_browser == DefaultBrowser::Recording)
-        environment = overlay(environment, m_browser.environment());
-    else
-        environment["XDG_DATA_DIRS"] = shared_data_without_applications(m_session.make_dir("share")).string();
-    m_app = std::make_unique<AppProcess>(MORVANTA_LOCAL_BINARY, std::vector<std::string> {}, environment);
-    std::optional<WindowId> window = m_display.find_window_by_name("Morvanta", long_wait);
-    if (!window)
-        throw std::runtime_error("the program's window did not appear: " + m_app->stderr_text());
-    m_window = *window;
+    const Environment environment = default_browser == DefaultBrowser::Recording
+        ? m_browser.environment()
+        : Environment { { "XDG_DATA_DIRS", shared_data_without_applications(m_shared_data.path()).string() } };
+    m_program = std::make_unique<ProgramWindow>(m_display, environment, MORVANTA_LOCAL_BINARY);
+    m_program->require_window(long_wait);
     // Every test starts from both views' first pages, so that what it counts is its own.
     if (!m_qqshow->wait_for_request(start_target, long_wait) || !m_portal->wait_for_request(banner_target, long_wait))
-        throw std::runtime_error("the views did not ask for their first pages: " + m_app->stderr_text());
-}
-
-Point ServedProgram::at(int x, int y) const
-{
-    std::optional<WindowGeometry> place = m_display.geometry(m_window);
-    if (!place)
-        throw std::runtime_error("the program's window is gone");
-    return { place->x + x, place->y + y };
-}
-
-Point ServedProgram::centre_of(const Area& area) const
-{
-    return at(area.centre_x(), area.centre_y());
-}
-
-void ServedProgram::click(const Area& area)
-{
-    Point point = centre_of(area);
-    m_pointer.click(point.x, point.y);
-}
-
-ScreenImage ServedProgram::grab(const Area& area) const
-{
-    Point corner = at(area.x, area.y);
-    return testing_support::grab(m_display, corner.x, corner.y, area.width, area.height);
+        throw std::runtime_error("the views did not ask for their first pages: " + m_program->process().stderr_text());
 }
 
 testing::AssertionResult ServedProgram::shows(const Area& area, const ScreenImage& expected, int tolerance)
 {
     std::optional<ScreenImage> shown;
-    if (wait_until([&] { shown = grab(area); return compare(*shown, expected, tolerance).differing == 0; }, long_wait))
+    if (wait_until([&] { shown = m_program->grab(area); return compare(*shown, expected, tolerance).differing == 0; }, long_wait))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the area at (" << area.x << ", " << area.y << ") does not show the picture: "
                                        << compare(*shown, expected, tolerance) << "; what it showed: "
@@ -134,14 +88,12 @@ testing::AssertionResult ServedProgram::shows(const Area& area, const ScreenImag
 
 void ServedProgram::select_section(int section)
 {
-    click(section_plates[section]);
-    ASSERT_TRUE(wait_until([&] { return shown_section(grab(header_strip)) == section; }, long_wait))
-        << "section " << section << " was not selected";
+    ASSERT_TRUE(m_program->select_section(section)) << "section " << section << " was not selected";
 }
 
 void ServedProgram::type_number(const std::string& text)
 {
-    click(number_box);
+    m_program->click(places::edit_box);
     m_keyboard.key_combo({ XK_Control_L, XK_a });
     m_keyboard.key(XK_BackSpace);
     m_keyboard.type_text(text);
@@ -149,7 +101,7 @@ void ServedProgram::type_number(const std::string& text)
 
 void ServedProgram::click_query()
 {
-    click(query_button);
+    m_program->click(places::query_button);
 }
 
 void ServedProgram::query(const std::string& text, const std::string& target)
@@ -159,8 +111,8 @@ void ServedProgram::query(const std::string& text, const std::string& target)
     click_query();
     ASSERT_TRUE(wait_until([&] { return times_requested(target) > before; }, long_wait))
         << "no request for " << target << " after querying \"" << text << "\"; the requests: "
-        << testing::PrintToString(m_qqshow->requests()) << "; the window: " << save_for_failure(grab(window_area))
-        << "; the program said: " << m_app->stderr_text();
+        << testing::PrintToString(m_qqshow->requests()) << "; the window: " << save_for_failure(m_program->grab())
+        << "; the program said: " << m_program->process().stderr_text();
 }
 
 std::size_t ServedProgram::times_requested(const std::string& target)
@@ -176,10 +128,10 @@ void ServedProgram::open_with_label(const Area& label, const std::string& addres
         return std::count(opened.begin(), opened.end(), address);
     };
     const auto before = times_opened();
-    click(label);
+    m_program->click(label);
     ASSERT_TRUE(wait_until([&] { return times_opened() > before; }, long_wait))
         << "the link label did not open " << address << "; opened: " << testing::PrintToString(m_browser.opened())
-        << "; the program said: " << m_app->stderr_text();
+        << "; the program said: " << m_program->process().stderr_text();
 }
 
 std::vector<std::string> ServedProgram::shown_windows() const
@@ -207,7 +159,7 @@ std::vector<std::string> ServedProgram::shown_windows() const
 std::optional<int> ServedProgram::close_with_escape()
 {
     m_keyboard.key(XK_Escape);
-    return m_app->wait_exit(long_wait);
+    return m_program->process().wait_exit(long_wait);
 }
 
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "tests/e2e/lookup/WindowPlaces.h"
-#include "tests/support/AppProcess.h"
 #include "tests/support/FakeBrowser.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/LocalHttpServer.h"
-#include "tests/support/Pointer.h"
+#include "tests/support/ProgramWindow.h"
 #include "tests/support/ScreenImage.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/XDisplay.h"
@@ -21,7 +19,9 @@
 
 namespace lookup_e2e {
 
+using testing_support::Area;
 using testing_support::Milliseconds;
+namespace places = testing_support::places;
 
 constexpr Milliseconds long_wait { 15000 };
 
@@ -35,8 +35,8 @@ struct Sites {
 // Whether the desktop has a default browser, the recording one, or none at all.
 enum class DefaultBrowser { Recording, None };
 
-// The local build of the program (MORVANTA_LOCAL_BINARY) with a server of its own on each of
-// its four hosts and a recording default browser, in a desktop session of its own. On
+// The local build of the program (MORVANTA_LOCAL_BINARY), driven through ProgramWindow, with
+// a server of its own on each of its four hosts and a recording default browser. On
 // construction it is started, its window found, and both views have asked for their first
 // pages; it is killed on destruction.
 class ServedProgram {
@@ -48,23 +48,15 @@ public:
     testing_support::LocalHttpServer& trading() { return *m_trading; }
     testing_support::LocalHttpServer& home() { return *m_home; }
     testing_support::FakeBrowser& browser() { return m_browser; }
-    testing_support::AppProcess& app() { return *m_app; }
-    const testing_support::XDisplay& display() const { return m_display; }
-    testing_support::Pointer& pointer() { return m_pointer; }
     testing_support::Keyboard& keyboard() { return m_keyboard; }
-    testing_support::WindowId window() const { return m_window; }
+    // The program and its window.
+    testing_support::ProgramWindow& window() { return *m_program; }
 
-    // A point of the window, in screen coordinates.
-    testing_support::Point at(int x, int y) const;
-    testing_support::Point centre_of(const Area& area) const;
-    void click(const Area& area);
-    // What the screen shows in an area of the window.
-    testing_support::ScreenImage grab(const Area& area) const;
     // Waits until the area shows `expected` within the tolerance; on failure says how it
     // differs and saves what it showed as a PNG file.
     testing::AssertionResult shows(const Area& area, const testing_support::ScreenImage& expected, int tolerance);
 
-    // Clicks the section's plate and waits until the header strip shows it selected.
+    // ProgramWindow::select_section as a fatal failure of the test when it does not select.
     void select_section(int section);
     // Replaces the text of the number box by `text` ("" empties it), through the keyboard.
     void type_number(const std::string& text);
@@ -84,17 +76,15 @@ public:
     std::optional<int> close_with_escape();
 
 private:
-    testing_support::TempDir m_session;
     std::unique_ptr<testing_support::LocalHttpServer> m_qqshow;
     std::unique_ptr<testing_support::LocalHttpServer> m_portal;
     std::unique_ptr<testing_support::LocalHttpServer> m_trading;
     std::unique_ptr<testing_support::LocalHttpServer> m_home;
     testing_support::FakeBrowser m_browser;
+    testing_support::TempDir m_shared_data;
     testing_support::XDisplay m_display;
-    testing_support::Pointer m_pointer { m_display };
     testing_support::Keyboard m_keyboard { m_display };
-    std::unique_ptr<testing_support::AppProcess> m_app;
-    testing_support::WindowId m_window { 0 };
+    std::unique_ptr<testing_support::ProgramWindow> m_program;
 };
 
 }

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/main_window/Gestures.h"
-#include "tests/e2e/main_window/RunningProgram.h"
+#include "tests/e2e/main_window/WindowLook.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/Keyboard.h"
 
 #include <sstream>
@@ -62,15 +62,14 @@ TEST(FlatSkin, EditBoxAndGroupFramesAreFlatWithAWhiteInnerFrame)
     };
 
     XDisplay display;
-    Pointer pointer { display };
-    RunningProgram program(display);
+    ProgramWindow program(display);
     ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
-    ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    ASSERT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
 
     for (const Framed& f : framed) {
         SCOPED_TRACE(f.what);
-        ASSERT_TRUE(program.select_section(pointer, f.section));
-        ASSERT_TRUE(program.round_trip(pointer));
+        ASSERT_TRUE(select_and_wait_for_look(program, f.section));
+        ASSERT_TRUE(program.wait_handled());
         const ScreenImage window = program.grab();
 
         // A group frame's top edge runs through the middle of its caption's line.
@@ -97,19 +96,17 @@ TEST(FlatSkin, EditBoxAndGroupFramesAreFlatWithAWhiteInnerFrame)
 TEST(FlatSkin, ReachesTheFileDialogWhichEscClosesAlone)
 {
     XDisplay display;
-    Pointer pointer { display };
     Keyboard keyboard { display };
-    RunningProgram program(display);
+    ProgramWindow program(display);
     ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
-    ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    ASSERT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
 
     // The upload button (图形按钮5) opens the file dialog.
-    const Area upload { places::composer_group.x + 6, places::composer_group.y + 205, 90, 26 };
-    click(pointer, program.on_screen(upload.centre()));
+    program.click(places::composer_upload);
     std::optional<WindowId> dialog;
     ASSERT_TRUE(wait_until(
         [&] {
-            dialog = find_other_program_window(display, program.process().pid(), program.window());
+            dialog = program.other_window();
             return dialog.has_value();
         },
         state_timeout));
@@ -136,11 +133,11 @@ TEST(FlatSkin, ReachesTheFileDialogWhichEscClosesAlone)
     // Esc in the dialog closes the dialog only; a second Esc, back in the window, ends the program.
     const auto area = display.geometry(*dialog);
     ASSERT_TRUE(area);
-    pointer.move_to(area->x + area->width / 2, area->y + area->height / 2);
+    program.pointer().move_to(area->x + area->width / 2, area->y + area->height / 2);
     keyboard.key(XK_Escape);
     ASSERT_TRUE(display.wait_unmapped(*dialog, state_timeout));
     EXPECT_TRUE(program.process().running());
-    ASSERT_TRUE(program.round_trip(pointer));
+    ASSERT_TRUE(program.wait_handled());
     keyboard.key(XK_Escape);
     EXPECT_EQ(program.process().wait_exit(state_timeout), 0);
 }

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/main_window/Gestures.h"
-#include "tests/e2e/main_window/LayoutPictures.h"
-#include "tests/e2e/main_window/RunningProgram.h"
+#include "tests/e2e/main_window/WindowLook.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/LayoutPictures.h"
 #include "tests/support/Keyboard.h"
 
 using namespace testing_support;
@@ -20,37 +20,36 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
-        ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+        ASSERT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
     }
 
     XDisplay display;
-    Pointer pointer { display };
-    RunningProgram program { display };
+    ProgramWindow program { display };
 };
 
 // The middle part of the portrait at its own size, as a box would show it had it cut the
 // picture instead of scaling it.
-Picture cut_out(const Picture& picture, int width, int height)
+ScreenImage cut_out(const ScreenImage& picture, int width, int height)
 {
-    Picture out { width, height, {} };
-    const int left = (picture.width - width) / 2;
-    const int top = (picture.height - height) / 2;
+    std::vector<Rgb> pixels;
+    const int left = (picture.width() - width) / 2;
+    const int top = (picture.height() - height) / 2;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            out.pixels.push_back(picture.at(left + x, top + y));
-    return out;
+            pixels.push_back(picture.at(left + x, top + y));
+    return ScreenImage(width, height, std::move(pixels));
 }
 
 }
 
 TEST_F(PageContent, MaterialsShowTheSamplePortraitSqueezedIntoEachBox)
 {
-    ASSERT_TRUE(program.select_section(pointer, 2));
-    ASSERT_TRUE(program.round_trip(pointer));
+    ASSERT_TRUE(select_and_wait_for_look(program, 2));
+    ASSERT_TRUE(program.wait_handled());
     const ScreenImage window = program.grab();
-    const Picture& portrait = layout_picture("portrait.jpg");
-    ASSERT_EQ(portrait.width, 140);
-    ASSERT_EQ(portrait.height, 226);
+    const ScreenImage& portrait = layout_picture("portrait.jpg");
+    ASSERT_EQ(portrait.width(), 140);
+    ASSERT_EQ(portrait.height(), 226);
 
     for (const Area& box : places::samples) {
         SCOPED_TRACE("box at (" + std::to_string(box.x) + ", " + std::to_string(box.y) + ")");
@@ -76,17 +75,17 @@ TEST_F(PageContent, MaterialsShowTheSamplePortraitSqueezedIntoEachBox)
 
 TEST_F(PageContent, HistoryGridStaysEmptyWhateverTheLookupPageDoes)
 {
-    ASSERT_TRUE(program.select_section(pointer, 1));
+    ASSERT_TRUE(select_and_wait_for_look(program, 1));
 
     // Use the page: type another number, query it twice, come back from another section.
     Keyboard keyboard { display };
-    click(pointer, program.on_screen(places::edit_box.at(places::edit_box.width - 8, 10)));
+    program.click(places::edit_box.at(places::edit_box.width - 8, 10));
     keyboard.type_text("123");
     for (int i = 0; i < 2; ++i)
-        click(pointer, program.on_screen(places::query_button.centre()));
-    ASSERT_TRUE(program.select_section(pointer, 0));
-    ASSERT_TRUE(program.select_section(pointer, 1));
-    ASSERT_TRUE(program.round_trip(pointer));
+        program.click(places::query_button);
+    ASSERT_TRUE(select_and_wait_for_look(program, 0));
+    ASSERT_TRUE(select_and_wait_for_look(program, 1));
+    ASSERT_TRUE(program.wait_handled());
     const ScreenImage window = program.grab();
 
     for (const Area& cell : places::history_cells) {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/main_window/Gestures.h"
-#include "tests/e2e/main_window/LayoutPictures.h"
-#include "tests/e2e/main_window/RunningProgram.h"
+#include "tests/e2e/main_window/WindowLook.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/LayoutPictures.h"
 #include "tests/e2e/main_window/ScreenCompare.h"
 #include "tests/e2e/main_window/WindowManager.h"
 #include "tests/support/Keyboard.h"
@@ -45,16 +45,15 @@ TEST(ProgramEnd, EscEndsTheProgramWithZero)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("Esc after clicking ") + c.focus);
         XDisplay display;
-        Pointer pointer { display };
-        Keyboard keyboard { display };
-        RunningProgram program(display);
+            Keyboard keyboard { display };
+        ProgramWindow program(display);
         ASSERT_TRUE(program.wait_for_window()) << exit_text(program.process());
-        ASSERT_TRUE(program.select_section(pointer, c.section));
+        ASSERT_TRUE(select_and_wait_for_look(program, c.section));
 
-        ASSERT_TRUE(program.round_trip(pointer));
+        ASSERT_TRUE(program.wait_handled());
         const ScreenImage before = program.grab();
         if (c.clicked)
-            click(pointer, program.on_screen(c.clicked->at(c.clicked->width - 8, c.clicked->height / 2)));
+            program.click(c.clicked->at(c.clicked->width - 8, c.clicked->height / 2));
         if (c.types_into_it) {
             // The box has the keyboard: what is typed shows in it.
             keyboard.key(XK_7);
@@ -100,23 +99,21 @@ TEST(ProgramEnd, CloseButtonEndsAtOnceWithZeroWhileTheViewsLoad)
     ASSERT_TRUE(qqshow && portal) << "the local ports stayed taken";
 
     XDisplay display;
-    Pointer pointer { display };
-    RunningProgram program(display, {}, MORVANTA_LOCAL_BINARY);
+    ProgramWindow program(display, {}, MORVANTA_LOCAL_BINARY);
     ASSERT_TRUE(program.wait_for_window()) << exit_text(program.process());
     ASSERT_TRUE(qqshow->wait_for_request("/" MORVANTA_LOCAL_LOOKUP_QQ "/8012/8012.jpg", state_timeout));
     ASSERT_TRUE(portal->wait_for_request("/?pobel", state_timeout));
 
-    click(pointer, program.on_screen(places::close.centre()));
+    program.click(places::close);
     EXPECT_EQ(program.process().wait_exit(exit_timeout), 0) << exit_text(program.process());
 }
 
 TEST(ProgramEnd, CloseButtonEndsWithZeroRightAfterTheWindowAppears)
 {
     XDisplay display;
-    Pointer pointer { display };
-    RunningProgram program(display);
+    ProgramWindow program(display);
     ASSERT_TRUE(program.wait_for_window()) << exit_text(program.process());
-    click(pointer, program.on_screen(places::close.centre()));
+    program.click(places::close);
     EXPECT_EQ(program.process().wait_exit(exit_timeout), 0) << exit_text(program.process());
 }
 
@@ -126,14 +123,13 @@ TEST_P(WindowSystemClose, EndsTheProgramWithZero)
 {
     const bool minimised = GetParam();
     XDisplay display;
-    Pointer pointer { display };
     WindowManager manager(display);
-    RunningProgram program(display);
+    ProgramWindow program(display);
     ASSERT_TRUE(program.wait_for_window()) << exit_text(program.process());
-    ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    ASSERT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
 
     if (minimised) {
-        click(pointer, program.on_screen(places::minimise.centre()));
+        program.click(places::minimise);
         ASSERT_TRUE(wait_until([&] { return is_minimised(display, program.window()); }, state_timeout));
         ASSERT_TRUE(display.wait_unmapped(program.window(), state_timeout));
     }
@@ -150,13 +146,13 @@ TEST(ProgramEnd, TwoCopiesRunSideBySideAndEndOnTheirOwn)
 {
     XDisplay display;
     Pointer pointer { display };
-    RunningProgram first(display);
+    ProgramWindow first(display);
     ASSERT_TRUE(first.wait_for_window()) << exit_text(first.process());
-    ASSERT_EQ(first.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
-    RunningProgram second(display);
+    ASSERT_EQ(wait_for_look(first, SectionLook::selected(0)), SectionLook::selected(0));
+    ProgramWindow second(display);
     ASSERT_TRUE(second.wait_for_window()) << exit_text(second.process());
     ASSERT_NE(first.window(), second.window());
-    ASSERT_EQ(second.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    ASSERT_EQ(wait_for_look(second, SectionLook::selected(0)), SectionLook::selected(0));
 
     // Both open in the middle of the screen; move the second off the first by its title.
     const WindowGeometry second_at = *second.geometry();
@@ -166,16 +162,16 @@ TEST(ProgramEnd, TwoCopiesRunSideBySideAndEndOnTheirOwn)
     ASSERT_TRUE(wait_until([&] { return second.geometry()->x == second_at.x - 400; }, state_timeout));
 
     // Each keeps its own section.
-    ASSERT_TRUE(first.select_section(pointer, 1));
-    ASSERT_TRUE(second.select_section(pointer, 2));
+    ASSERT_TRUE(select_and_wait_for_look(first, 1));
+    ASSERT_TRUE(select_and_wait_for_look(second, 2));
     EXPECT_EQ(read_section_look(first.grab()), SectionLook::selected(1));
 
     // Closing one leaves the other running and working.
-    click(pointer, first.on_screen(places::close.centre()));
+    first.click(places::close);
     EXPECT_EQ(first.process().wait_exit(exit_timeout), 0) << exit_text(first.process());
     ASSERT_TRUE(second.process().running());
     EXPECT_TRUE(display.is_viewable(second.window()));
-    EXPECT_TRUE(second.select_section(pointer, 0));
-    click(pointer, second.on_screen(places::close.centre()));
+    EXPECT_TRUE(select_and_wait_for_look(second, 0));
+    second.click(places::close);
     EXPECT_EQ(second.process().wait_exit(exit_timeout), 0) << exit_text(second.process());
 }

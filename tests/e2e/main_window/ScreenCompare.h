@@ -1,11 +1,13 @@
 #pragma once
 
-#include "tests/e2e/main_window/Places.h"
 #include "tests/support/ScreenImage.h"
+#include "tests/support/WindowPlaces.h"
 
 #include <ostream>
 
 namespace main_window {
+
+using testing_support::Area;
 
 // Where two grabs of the window differ inside an area, leaving out `skip`.
 struct Difference {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/e2e/main_window/Gestures.h"
-#include "tests/e2e/main_window/LayoutPictures.h"
-#include "tests/e2e/main_window/RunningProgram.h"
+#include "tests/e2e/main_window/WindowLook.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/LayoutPictures.h"
 #include "tests/e2e/main_window/ScreenCompare.h"
 
 #include <memory>
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
-        ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+        ASSERT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
         start = *program.geometry();
     }
 
@@ -47,7 +47,7 @@ protected:
 
     XDisplay display;
     Pointer pointer { display };
-    RunningProgram program { display };
+    ProgramWindow program { display };
     WindowGeometry start;
 };
 
@@ -57,8 +57,8 @@ TEST_F(SectionSwitching, PressOnALabelsTextSelectsItsSection)
 {
     for (int section : { 1, 2, 0, 2, 1, 0 }) {
         SCOPED_TRACE("section " + std::to_string(section));
-        click(pointer, program.on_screen(label_text_point(program.grab(), section)));
-        EXPECT_EQ(program.wait_for_look(SectionLook::selected(section)), SectionLook::selected(section));
+        program.click(label_text_point(program.grab(), section));
+        EXPECT_EQ(wait_for_look(program, SectionLook::selected(section)), SectionLook::selected(section));
     }
 }
 
@@ -80,10 +80,10 @@ TEST_F(SectionSwitching, ReleaseOverAPlateSelectsItsSectionWhereverThePressWas)
     const Point title_band { 282, 14 };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", in section " + std::to_string(c.from_section));
-        ASSERT_TRUE(program.select_section(pointer, c.from_section));
+        ASSERT_TRUE(select_and_wait_for_look(program, c.from_section));
         press_move_release(plate_point(c.press_on),
                            c.release_over ? plate_point(*c.release_over) : title_band);
-        ASSERT_TRUE(program.round_trip(pointer));
+        ASSERT_TRUE(program.wait_handled());
         EXPECT_EQ(read_section_look(program.grab()), SectionLook::selected(c.selected));
     }
 }
@@ -92,13 +92,13 @@ TEST_F(SectionSwitching, ClickingTheSelectedPlateAgainChangesNothing)
 {
     for (int section : { 0, 1, 2 }) {
         SCOPED_TRACE("section " + std::to_string(section));
-        ASSERT_TRUE(program.select_section(pointer, section));
-        ASSERT_TRUE(program.round_trip(pointer));
+        ASSERT_TRUE(select_and_wait_for_look(program, section));
+        ASSERT_TRUE(program.wait_handled());
         const ScreenImage before = program.grab();
 
         for (Point at : { plate_point(section), label_text_point(before, section) })
-            click(pointer, program.on_screen(at));
-        ASSERT_TRUE(program.round_trip(pointer));
+            program.click(at);
+        ASSERT_TRUE(program.wait_handled());
         const ScreenImage after = program.grab();
 
         EXPECT_EQ(read_section_look(after), SectionLook::selected(section));
@@ -111,19 +111,19 @@ TEST_F(SectionSwitching, ClickingTheSelectedPlateAgainChangesNothing)
 TEST_F(SectionSwitching, TheComposerComesBackAsItWasLeft)
 {
     // Change the composer first: two toggles hide the membership badge and the year strip.
-    ASSERT_TRUE(program.round_trip(pointer));
+    ASSERT_TRUE(program.wait_handled());
     const ScreenImage untouched = program.grab();
     for (Area toggle : { places::vip_toggle, places::year_toggle })
-        click(pointer, program.on_screen(toggle.centre()));
-    ASSERT_TRUE(program.round_trip(pointer));
+        program.click(toggle);
+    ASSERT_TRUE(program.wait_handled());
     const ScreenImage changed = program.grab();
     ASSERT_GT(compare(untouched, changed, places::photo_frame).pixels, 0) << "the toggles hid no badge";
 
     for (int section : { 1, 2, 0 }) {
-        click(pointer, program.on_screen(plate_point(section)));
-        ASSERT_EQ(program.wait_for_look(SectionLook::selected(section)), SectionLook::selected(section));
+        program.click(plate_point(section));
+        ASSERT_EQ(wait_for_look(program, SectionLook::selected(section)), SectionLook::selected(section));
     }
-    ASSERT_TRUE(program.round_trip(pointer));
+    ASSERT_TRUE(program.wait_handled());
     const Difference composer = compare(changed, program.grab(), places::pages);
     EXPECT_EQ(composer.pixels, 0) << composer;
 }
@@ -135,7 +135,7 @@ TEST_F(SectionSwitching, NoFrameEverShowsTwoSectionsSelected)
     const int sequence[] = { 1, 2, 0, 2, 1, 1, 0, 2, 0 };
     int frames = 0;
     for (int section : sequence) {
-        click(pointer, program.on_screen(plate_point(section)));
+        program.click(plate_point(section));
         for (int i = 0; i < 3; ++i) {
             const SectionLook look = read_section_look(program.grab());
             ++frames;
@@ -145,5 +145,5 @@ TEST_F(SectionSwitching, NoFrameEverShowsTwoSectionsSelected)
             EXPECT_TRUE(one_of_them) << "frame " << frames << " shows " << look;
         }
     }
-    EXPECT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    EXPECT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
 }

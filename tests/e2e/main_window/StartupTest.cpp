@@ -7,7 +7,7 @@
 
 #include "tests/e2e/main_window/Backdrop.h"
 #include "tests/e2e/main_window/PrivateXServer.h"
-#include "tests/e2e/main_window/RunningProgram.h"
+#include "tests/e2e/main_window/WindowLook.h"
 
 using namespace testing_support;
 using namespace main_window;
@@ -32,7 +32,7 @@ TEST(Startup, EveryFrameFromTheFirstIsRoundedAndShowsTheComposerSelected)
 {
     XDisplay display;
     Backdrop backdrop;
-    RunningProgram program(display);
+    ProgramWindow program(display);
     ASSERT_TRUE(program.wait_for_window()) << "no window; stderr:\n" << program.process().stderr_text();
 
     // Read the screen as fast as it can be read from the moment the window is mapped, until it
@@ -102,7 +102,7 @@ TEST_P(StartupOnScreen, WindowIsCentredAtItsSize)
     PrivateXServer server(screen.width, screen.height);
     DisplayVariable on_server(server.name());
     XDisplay display;
-    RunningProgram program(display, { { "DISPLAY", server.name() } });
+    ProgramWindow program(display, { { "DISPLAY", server.name() } });
     ASSERT_TRUE(program.wait_for_window()) << "no window; stderr:\n" << program.process().stderr_text();
 
     const auto geometry = program.geometry();

@@ -1,6 +1,6 @@
 #include "tests/e2e/main_window/WindowLook.h"
 
-#include "tests/e2e/main_window/LayoutPictures.h"
+#include "tests/support/LayoutPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,12 @@
 
 namespace main_window {
 
+using testing_support::layout_picture;
+using testing_support::read_plate;
+using testing_support::Milliseconds;
+using testing_support::plate_picture;
 using testing_support::Point;
+using testing_support::ProgramWindow;
 using testing_support::Rgb;
 using testing_support::ScreenImage;
 
@@ -16,21 +21,6 @@ namespace {
 
 constexpr Rgb grey_ink { 128, 128, 128 };
 constexpr Rgb blue_ink { 5, 123, 195 };
-
-const Picture& plate_picture(PlateLook look)
-{
-    return layout_picture(look == PlateLook::Checked ? "plate_checked.bmp" : "plate_normal.bmp");
-}
-
-PlateLook read_plate(const ScreenImage& window, int section)
-{
-    // The label lies on the plate; everything of the plate around it is the plate's picture.
-    for (PlateLook look : { PlateLook::Checked, PlateLook::Normal }) {
-        if (differing_pixels(window, places::plates[section], plate_picture(look), places::labels[section]) == 0)
-            return look;
-    }
-    return PlateLook::Neither;
-}
 
 struct Channels {
     double r, g, b;
@@ -54,7 +44,7 @@ LabelInk read_label(const ScreenImage& window, int section, PlateLook plate)
 {
     if (plate == PlateLook::Neither)
         return LabelInk::Unclear;
-    const Picture& beneath = plate_picture(plate);
+    const ScreenImage& beneath = plate_picture(plate);
     const Area label = places::labels[section];
     const Area on = places::plates[section];
     const std::array<Rgb, 2> candidates { grey_ink, blue_ink };
@@ -175,12 +165,30 @@ SectionLook read_section_look(const ScreenImage& window)
     return look;
 }
 
+SectionLook wait_for_look(const ProgramWindow& program, const SectionLook& expected, Milliseconds timeout)
+{
+    SectionLook look;
+    program.wait_for_pixels(
+        [&](const ScreenImage& window) {
+            look = read_section_look(window);
+            return look == expected;
+        },
+        timeout);
+    return look;
+}
+
+bool select_and_wait_for_look(ProgramWindow& program, int section)
+{
+    const SectionLook selected = SectionLook::selected(section);
+    return program.select_section(section) && wait_for_look(program, selected) == selected;
+}
+
 Point label_text_point(const ScreenImage& window, int section)
 {
     // The pixel that differs most from the plate beneath, nearest the label's middle.
     const Area label = places::labels[section];
     const Area on = places::plates[section];
-    const Picture& beneath = plate_picture(read_plate(window, section));
+    const ScreenImage& beneath = plate_picture(read_plate(window, section));
     Point best = label.centre();
     double best_score = -1;
     for (int y = label.y + 2; y < label.y + label.height - 2; ++y) {

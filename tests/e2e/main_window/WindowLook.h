@@ -1,7 +1,6 @@
 #pragma once
 
-#include "tests/e2e/main_window/Places.h"
-#include "tests/support/ScreenImage.h"
+#include "tests/support/ProgramWindow.h"
 
 #include <array>
 #include <optional>
@@ -13,7 +12,10 @@
 // colour the section labels are written, which page is up, and how its corners are cut.
 namespace main_window {
 
-enum class PlateLook { Normal, Checked, Neither };
+using testing_support::Area;
+using testing_support::PlateLook;
+namespace places = testing_support::places;
+
 enum class LabelInk { Grey, Blue, None, Unclear };
 
 struct SectionLook {
@@ -36,6 +38,14 @@ std::ostream& operator<<(std::ostream& out, const SectionLook& look);
 
 // `window` is the window's rectangle as grabbed from the screen.
 SectionLook read_section_look(const testing_support::ScreenImage& window);
+
+// Grabs the program's window until it shows the look; returns the last look read.
+SectionLook wait_for_look(const testing_support::ProgramWindow& program, const SectionLook& expected,
+                          testing_support::Milliseconds timeout = testing_support::state_timeout);
+
+// Selects the section through the driver, then waits until the window's whole look is that of
+// the section selected: the labels' ink and the page as well as the plates.
+bool select_and_wait_for_look(testing_support::ProgramWindow& program, int section);
 
 // A point on the ink of the section label's text, where a user would aim at the words.
 testing_support::Point label_text_point(const testing_support::ScreenImage& window, int section);

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/main_window/Backdrop.h"
-#include "tests/e2e/main_window/Gestures.h"
-#include "tests/e2e/main_window/LayoutPictures.h"
-#include "tests/e2e/main_window/RunningProgram.h"
+#include "tests/e2e/main_window/WindowLook.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/LayoutPictures.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
-        ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+        ASSERT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
     }
 
     // Drags from a point of the window and tells whether the window followed: by exactly the
@@ -45,7 +45,7 @@ protected:
         const WindowGeometry moved { before.x + offset.x, before.y + offset.y, before.width, before.height };
         if (should_move)
             wait_until([&] { return program.geometry() == moved; }, state_timeout);
-        else if (!program.round_trip(pointer))
+        else if (!program.wait_handled())
             return ::testing::AssertionFailure() << "the program did not show its hover picture after the drag";
         const WindowGeometry after = *program.geometry();
         if (after == (should_move ? moved : before))
@@ -56,7 +56,7 @@ protected:
 
     XDisplay display;
     Pointer pointer { display };
-    RunningProgram program { display };
+    ProgramWindow program { display };
     int turn { 0 };
 };
 
@@ -128,10 +128,10 @@ TEST_F(WindowMove, ThePressedPlaceDecidesWhetherTheWindowFollows)
     for (const DragCase& c : drag_cases()) {
         SCOPED_TRACE(std::string("drag from ") + c.what + " in section " + std::to_string(c.section));
         if (c.section != section) {
-            ASSERT_TRUE(program.select_section(pointer, c.section));
+            ASSERT_TRUE(select_and_wait_for_look(program, c.section));
             section = c.section;
         }
-        ASSERT_TRUE(program.round_trip(pointer));
+        ASSERT_TRUE(program.wait_handled());
         EXPECT_TRUE(drag_moves(c.where(program.grab()), c.moves));
         // A drag changes no section.
         EXPECT_EQ(read_section_look(program.grab()), SectionLook::selected(section));
@@ -159,11 +159,11 @@ const Badge badges[] = {
 // Whether the badge's picture has a coloured (not key-grey) pixel at this point of the frame.
 bool coloured_at(const Badge& badge, int x, int y)
 {
-    const Picture& picture = layout_picture(badge.picture);
+    const ScreenImage& picture = layout_picture(badge.picture);
     const int px = x - badge.place.x;
     const int py = y - badge.place.y;
-    if (px < 0 || py < 0 || px >= badge.place.width || py >= badge.place.height || px >= picture.width
-        || py >= picture.height)
+    if (px < 0 || py < 0 || px >= badge.place.width || py >= badge.place.height || px >= picture.width()
+        || py >= picture.height())
         return false;
     return picture.at(px, py) != badge_key;
 }
@@ -184,11 +184,11 @@ enum class Spot { Coloured, Grey, OutsidePicture };
 std::optional<Point> spot_of(size_t index, Spot spot)
 {
     const Badge& badge = badges[index];
-    const Picture& picture = layout_picture(badge.picture);
+    const ScreenImage& picture = layout_picture(badge.picture);
     for (int y = badge.place.y + 1; y < badge.place.y + badge.place.height - 1; ++y) {
         for (int x = badge.place.x + 1; x < badge.place.x + badge.place.width - 1 && x < places::photo_frame.width - 1;
              ++x) {
-            const bool inside_picture = x - badge.place.x < picture.width && y - badge.place.y < picture.height;
+            const bool inside_picture = x - badge.place.x < picture.width() && y - badge.place.y < picture.height();
             switch (spot) {
             case Spot::Coloured: {
                 bool solid = true;
@@ -233,7 +233,7 @@ TEST_F(WindowMove, OnlyABadgesColouredPixelsAreTheBadge)
         ASSERT_TRUE(coloured && grey) << "the badge picture has no clear coloured or grey spot";
 
         // Aimed right: the screen shows the badge's own colour there.
-        ASSERT_TRUE(program.round_trip(pointer));
+        ASSERT_TRUE(program.wait_handled());
         const Point c = in_window(*coloured);
         EXPECT_EQ(program.grab().at(c.x, c.y),
                   layout_picture(badge.picture).at(coloured->x - badge.place.x, coloured->y - badge.place.y));
@@ -257,9 +257,9 @@ TEST(WindowCorners, APressInACutCornerReachesWhatLiesBehind)
     XDisplay display;
     Pointer pointer { display };
     Backdrop backdrop;
-    RunningProgram program(display);
+    ProgramWindow program(display);
     ASSERT_TRUE(program.wait_for_window()) << program.process().stderr_text();
-    ASSERT_EQ(program.wait_for_look(SectionLook::selected(0)), SectionLook::selected(0));
+    ASSERT_EQ(wait_for_look(program, SectionLook::selected(0)), SectionLook::selected(0));
     const WindowGeometry start = *program.geometry();
 
     const Point corners[] = { { 0, 0 }, { places::width - 1, 0 }, { 0, places::height - 1 },
@@ -273,7 +273,7 @@ TEST(WindowCorners, APressInACutCornerReachesWhatLiesBehind)
         ASSERT_TRUE(backdrop.wait_presses(before + 1, state_timeout));
         EXPECT_EQ(backdrop.presses().back().x, on_screen.x);
         EXPECT_EQ(backdrop.presses().back().y, on_screen.y);
-        ASSERT_TRUE(program.round_trip(pointer));
+        ASSERT_TRUE(program.wait_handled());
         EXPECT_EQ(program.geometry(), start);
     }
 
