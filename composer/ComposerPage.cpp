@@ -1,10 +1,8 @@
 #include "composer/ComposerPage.h"
 
 #include "composer/SaveSnapshot.h"
-#include "platform/FileAccess.h"
 
 #include <utility>
-#include <vector>
 
 namespace composer {
 
@@ -25,6 +23,7 @@ ComposerPage::ComposerPage(ui::ControlTree& tree)
     , m_dialog(tree.get<ui::CommonDlg>("通用对话框1"))
     , m_frame(tree.get<ui::PicBox>("图片框1"))
     , m_pages(tree.get<ui::PageControl>("高级选择夹1"))
+    , m_loader([this](std::optional<platform::Picture> photo) { m_frame.show_picture(std::move(photo)); })
     , m_drop(
           m_pages, [this] { return m_pages.current_page() == 0 && !m_dialog.is_open(); },
           [this](const std::string& path) { load_dropped(path); })
@@ -59,13 +58,12 @@ void ComposerPage::load_dropped(const std::string& path)
 
 void ComposerPage::load_file(const std::string& path)
 {
-    const std::vector<uint8_t> photo = platform::ReadFileBytes(path);
-    m_frame.set_picture(photo);
+    m_loader.load(path, m_frame.width(), m_frame.height());
 }
 
 void ComposerPage::save()
 {
-    save_snapshot(m_dialog, m_frame, m_window);
+    save_snapshot(m_dialog, m_frame, m_window, [this] { m_loader.finish(); });
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "composer/PhotoLoader.h"
 #include "ui/controls/CommonDlg.h"
 #include "ui/controls/FileDrop.h"
 #include "ui/controls/PageControl.h"
@@ -13,7 +14,9 @@ namespace composer {
 
 // The composer page: eleven toggles that show and hide the badges over the frame, a
 // button that loads a photo into the frame and one that saves the frame as a BMP file.
-// A photo dropped on the page loads as one picked with the upload button.
+// Photos load in the background (see PhotoLoader); a save waits for a load still under
+// way, so that the card holds the photo the user chose last. A photo dropped on the page
+// loads as one picked with the upload button, through the same loader.
 class ComposerPage {
 public:
     explicit ComposerPage(ui::ControlTree& tree);
@@ -30,7 +33,8 @@ private:
     ui::CommonDlg& m_dialog;
     ui::PicBox& m_frame;
     ui::PageControl& m_pages;
-    ui::FileDrop m_drop;
+    PhotoLoader m_loader;
+    ui::FileDrop m_drop; // gone before the loader is, so no drop reaches a stopped loader
 };
 
 }

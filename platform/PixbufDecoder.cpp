@@ -4,6 +4,7 @@
 #include "platform/ExifOrientation.h"
 #include "platform/GifStructure.h"
 #include "platform/IconFile.h"
+#include "platform/ImageReducer.h"
 #include "platform/PhotoHeaders.h"
 #include "platform/PictureLimits.h"
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -67,7 +69,9 @@ private:
     GObjectPtr<GdkPixbufLoader> m_loader;
 };
 
-std::optional<Image> to_image(const GdkPixbuf* pixbuf)
+// The loader's pixels reduced for the box; nullopt beyond max_pixels.
+std::optional<Image> to_image(const GdkPixbuf* pixbuf, int box_width, int box_height,
+                              int64_t max_pixels = max_picture_pixels)
 {
     if (!pixbuf || gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB
         || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
@@ -76,33 +80,34 @@ std::optional<Image> to_image(const GdkPixbuf* pixbuf)
     const int height = gdk_pixbuf_get_height(pixbuf);
     const int channels = gdk_pixbuf_get_n_channels(pixbuf);
     const size_t stride = static_cast<size_t>(gdk_pixbuf_get_rowstride(pixbuf));
-    if (!fits_picture_budget(width, height) || (channels != 3 && channels != 4))
+    if (!fits_budget(width, height, max_pixels) || (channels != 3 && channels != 4))
         return std::nullopt;
 
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba.resize(static_cast<size_t>(width) * height * 4);
+    ImageReducer reducer(width, height, box_width, box_height);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
     const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);
-    uint8_t* out = image.rgba.data();
     for (int y = 0; y < height; ++y) {
-        const guint8* in = pixels + y * stride;
-        for (int x = 0; x < width; ++x, in += channels, out += 4) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
-            out[3] = channels == 4 ? in[3] : 255;
+        if (reducer.takes_next_row()) {
+            const guint8* in = pixels + y * stride;
+            uint8_t* out = row.data();
+            for (int x = 0; x < width; ++x, in += channels, out += 4) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+                out[3] = channels == 4 ? in[3] : 255;
+            }
         }
+        reducer.add_row(row.data());
     }
-    return image;
+    return reducer.finish();
 }
 
-std::optional<Image> decode_still(const char* type, std::span<const uint8_t> bytes)
+std::optional<Image> decode_still(const char* type, std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     Loader loader(type);
     if (!loader.load(bytes))
         return std::nullopt;
-    return to_image(loader.pixbuf());
+    return to_image(loader.pixbuf(), box_width, box_height);
 }
 
 // The HEIF loader reports bad input with g_warning as well as in its GError. While it
@@ -124,8 +129,9 @@ private:
 };
 
 // What the loader is asked for once it knows the picture's size: nothing at all when the
-// size is over the budget (loaders stop at a size of 0 × 0), else the smallest size that
-// covers a square of `cover` pixels, when that is smaller.
+// size is over the photo budget (loaders stop at a size of 0 × 0), else the smallest size
+// that covers a square of `cover` pixels, when that is smaller. Only a loader that decodes
+// at the size asked gains from it: the others would decode in full and scale after.
 struct SizeRequest {
     int64_t cover = 0;
     bool over_budget = false;
@@ -134,7 +140,7 @@ struct SizeRequest {
 void on_size_prepared(GdkPixbufLoader* loader, int width, int height, gpointer data)
 {
     auto* request = static_cast<SizeRequest*>(data);
-    if (!fits_picture_budget(width, height)) {
+    if (!fits_budget(width, height, max_photo_source_pixels)) {
         request->over_budget = true;
         gdk_pixbuf_loader_set_size(loader, 0, 0);
         return;
@@ -187,16 +193,18 @@ Orientation orientation_of(PhotoKind kind, std::span<const uint8_t> bytes, const
 
 }
 
-std::optional<Image> decode_photo(PhotoKind kind, std::span<const uint8_t> bytes, int min_width, int min_height)
+std::optional<Image> decode_photo(PhotoKind kind, std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     const auto size = header_size(kind, bytes);
-    if (!size || !fits_picture_budget(size->width, size->height))
+    if (!size || !fits_budget(size->width, size->height, max_photo_source_pixels))
         return std::nullopt;
 
     Loader loader(loader_type(kind));
     if (!loader.get())
         return std::nullopt;
-    SizeRequest request { min_width > 0 && min_height > 0 ? std::max(min_width, min_height) : 0 };
+    // A square, so that what the loader gives covers the kept size turned either way.
+    const bool at_scale = kind == PhotoKind::Webp && box_width > 0 && box_height > 0;
+    SizeRequest request { at_scale ? int64_t { kept_per_box_length } * std::max(box_width, box_height) : 0 };
     g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(on_size_prepared), &request);
     std::optional<QuietLoaderWarnings> quiet;
     if (kind == PhotoKind::Heif)
@@ -204,32 +212,35 @@ std::optional<Image> decode_photo(PhotoKind kind, std::span<const uint8_t> bytes
     if (!loader.load(bytes) || request.over_budget)
         return std::nullopt;
     quiet.reset();
-    auto image = to_image(loader.pixbuf());
+    // Reduced for the box as stored, turned (the box turned with it) once small.
+    const Orientation orientation = orientation_of(kind, bytes, loader.pixbuf());
+    if (swaps_sides(orientation))
+        std::swap(box_width, box_height);
+    auto image = to_image(loader.pixbuf(), box_width, box_height, max_photo_source_pixels);
     if (!image)
         return std::nullopt;
-    const Orientation orientation = orientation_of(kind, bytes, loader.pixbuf());
     if (orientation != Orientation::Upright)
         return apply_orientation(*image, orientation);
     return image;
 }
 
-std::optional<Image> decode_bmp(std::span<const uint8_t> bytes)
+std::optional<Image> decode_bmp(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     if (!is_decodable_bmp(bytes))
         return std::nullopt;
-    return decode_still("bmp", bytes);
+    return decode_still("bmp", bytes, box_width, box_height);
 }
 
-std::optional<Image> decode_icon(std::span<const uint8_t> bytes)
+std::optional<Image> decode_icon(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     // The icon loader reads cursors as well.
     auto icon = single_image_icon(bytes);
     if (!icon)
         return std::nullopt;
-    return decode_still("ico", *icon);
+    return decode_still("ico", *icon, box_width, box_height);
 }
 
-std::optional<Picture> decode_gif(std::span<const uint8_t> bytes)
+std::optional<Picture> decode_gif(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     auto structure = read_gif_structure(bytes);
     if (!structure)
@@ -250,7 +261,7 @@ std::optional<Picture> decode_gif(std::span<const uint8_t> bytes)
     Picture picture;
     int64_t elapsed_ms = 0;
     while (true) {
-        auto image = to_image(gdk_pixbuf_animation_iter_get_pixbuf(frame.get()));
+        auto image = to_image(gdk_pixbuf_animation_iter_get_pixbuf(frame.get()), box_width, box_height);
         if (!image)
             return std::nullopt;
         const int delay_ms = gdk_pixbuf_animation_iter_get_delay_time(frame.get());

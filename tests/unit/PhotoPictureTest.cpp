@@ -66,9 +66,9 @@ constexpr Upright upright_views[] = {
     { 5, "RRBG" }, { 6, "RRGB" }, { 7, "GBRR" }, { 8, "BGRR" },
 };
 
-std::optional<platform::Image> decode(const std::string& file, int min_width = 0, int min_height = 0)
+std::optional<platform::Image> decode(const std::string& file, int box_width = 0, int box_height = 0)
 {
-    auto picture = platform::decode_picture(as_bytes(file), min_width, min_height);
+    auto picture = platform::decode_picture(as_bytes(file), box_width, box_height);
     if (!picture || picture->frames.size() != 1)
         return std::nullopt;
     return picture->frames.front().image;
@@ -177,8 +177,8 @@ TEST(PhotoFormats, TransparencyIsKept)
     }
 }
 
-// A large photo comes out at the smallest size that covers the box turned either way, a
-// 226-pixel square for the 140 × 226 frame, keeping its shape.
+// A large photo comes out reduced as every picture is, to twice the 140 × 226 frame at
+// most in each direction (the WebP decoded by its loader at a size that still covers that).
 TEST(PhotoFormats, LargePhotosAreReducedToCoverTheBox)
 {
     const auto photo = halves_photo(1200, 600);
@@ -190,9 +190,33 @@ TEST(PhotoFormats, LargePhotosAreReducedToCoverTheBox)
     for (const auto& [format, file] : files) {
         const auto image = decode(file, 140, 226);
         ASSERT_TRUE(image) << format;
-        EXPECT_EQ(452, image->width) << format;
-        EXPECT_EQ(226, image->height) << format;
+        EXPECT_EQ(280, image->width) << format;
+        EXPECT_EQ(452, image->height) << format;
         EXPECT_EQ("RBRG", quarters(*image)) << format;
+    }
+}
+
+// A large turned photo is reduced for the box turned, then turned: it comes out as the
+// upright photo reduced for the box. A JPEG keeps the DCT scale that covers the box.
+TEST(PhotoFormats, LargeTurnedPhotosAreReducedForTheBoxTurned)
+{
+    const auto photo = halves_photo(1200, 600);
+    struct Case {
+        const char* format;
+        Writer write;
+        int width, height;
+    };
+    const Case cases[] = {
+        { "JPEG", testing_support::jpeg_bytes, 150, 300 },
+        { "WebP", testing_support::webp_bytes, 280, 452 },
+        { "TIFF", testing_support::tiff_bytes, 280, 452 },
+    };
+    for (const Case& c : cases) {
+        const auto image = decode(c.write(photo.get(), 6), 140, 226);
+        ASSERT_TRUE(image) << c.format;
+        EXPECT_EQ(c.width, image->width) << c.format;
+        EXPECT_EQ(c.height, image->height) << c.format;
+        EXPECT_EQ("RRGB", quarters(*image)) << c.format;
     }
 }
 
