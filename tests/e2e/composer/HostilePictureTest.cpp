@@ -9,6 +9,8 @@
 // no test fails on a time.
 
 #include "tests/e2e/composer/ComposerTest.h"
+#include "tests/support/PhotoFiles.h"
+#include "tests/support/Pixbufs.h"
 #include "tests/unit/PictureFixtures.h"
 
 #include <chrono>
@@ -105,6 +107,35 @@ BlockPhoto all_strips()
     return BlockPhoto(2048, 2048, rows);
 }
 
+Bytes as_bytes(const std::string& file) { return Bytes(file.begin(), file.end()); }
+
+// A photo of the kinds read by gdk-pixbuf's loaders, one flat colour, with alpha.
+testing_support::Pixbuf flat_pixbuf(int width, int height, Rgba colour)
+{
+    testing_support::Pixbuf pixbuf(gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, width, height));
+    gdk_pixbuf_fill(pixbuf.get(), guint32 { colour.r } << 24 | guint32 { colour.g } << 16 | guint32 { colour.b } << 8 | 0xFF);
+    return pixbuf;
+}
+
+// A small PNG whose header claims width × height, its chunks whole.
+Bytes png_claiming(int width, int height)
+{
+    Bytes png = as_bytes(testing_support::encode_pixbuf(flat_pixbuf(8, 8, { 9, 9, 9 }).get(), "png"));
+    for (int i = 0; i < 4; ++i) {
+        png[16 + i] = static_cast<uint8_t>(static_cast<uint32_t>(width) >> (24 - 8 * i));
+        png[20 + i] = static_cast<uint8_t>(static_cast<uint32_t>(height) >> (24 - 8 * i));
+    }
+    return png;
+}
+
+// A small WebP whose canvas claims 16384 × 16384.
+Bytes webp_claiming_16384_squared()
+{
+    std::string webp = testing_support::webp_bytes(flat_pixbuf(8, 8, { 9, 9, 9 }).get(), 1);
+    webp.replace(webp.find("VP8X") + 8 + 4, 6, std::string("\xFF\x3F\x00\xFF\x3F\x00", 6));
+    return as_bytes(webp);
+}
+
 std::vector<HostileFile> hostile_files()
 {
     using namespace testing_support;
@@ -133,6 +164,13 @@ std::vector<HostileFile> hostile_files()
           [](auto& path) { write_sparse(path, { 0xFF, 0xD8, 0xFF, 0xE0 }, uintmax_t { 100 } << 20); }, white },
         { "HundredMegapixelPhoto", [](auto& path) { write_bytes(path, flat_jpeg(12000, 8400, { 40, 90, 160 })); },
           [] { return flat(12000, 8400, { 40, 90, 160 }); } },
+        // The photo kinds of gdk-pixbuf's loaders: a header over the photo budget is refused
+        // before any loader starts; a picture at the budget is decoded whole and reduced.
+        { "PngClaiming65536SquaredWithoutBody", [](auto& path) { write_bytes(path, png_claiming(65536, 65536)); }, white },
+        { "WebpCanvasClaiming16384Squared", [](auto& path) { write_bytes(path, webp_claiming_16384_squared()); }, white },
+        { "PngOf8192SquaredWithAlpha",
+          [](auto& path) { write_bytes(path, as_bytes(encode_pixbuf(flat_pixbuf(8192, 8192, { 40, 90, 160 }).get(), "png"))); },
+          [] { return flat(8192, 8192, { 40, 90, 160 }); } },
     };
 }
 
