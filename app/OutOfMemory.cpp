@@ -1,6 +1,10 @@
-// An allocation that fails ends the program with the fatal-error box, naming the size
-// asked for. Decoders keep their allocations within fixed budgets, so only a machine
-// that is really out of memory gets here.
+// The program's one policy for memory that runs out: an allocation that fails ends the
+// program with the fatal-error box, naming the size asked for; no code catches
+// std::bad_alloc. What a file can make the program allocate is bounded instead: the
+// decoders and the file reader keep within fixed budgets (platform/PictureLimits.h,
+// platform/FileAccess.h), so only a machine that is really out of memory gets here.
+// Allocations inside C libraries (libjpeg, gdk-pixbuf's loaders) that fail are their
+// own errors and make the file no picture.
 
 #include "app/EndProgram.h"
 

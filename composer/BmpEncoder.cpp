@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <limits>
-#include <new>
 
 namespace composer {
 
@@ -65,12 +64,10 @@ std::vector<uint8_t> encode_bmp24(const XrgbPixels& pixels)
     if (row_stride == 0 || image_size > std::numeric_limits<uint32_t>::max() - PixelOffset)
         return {};
 
-    std::vector<uint8_t> file;
-    try {
-        file.resize(PixelOffset + image_size); // zero-filled, so fill bytes are zero
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
+    // Zero-filled, so fill bytes are zero. Pixels to encode are already in memory, so
+    // their file fits as well; a machine where it does not is out of memory, which ends
+    // the program (see app/OutOfMemory.cpp).
+    std::vector<uint8_t> file(PixelOffset + image_size);
     write_headers(file.data(), width, height, static_cast<uint32_t>(image_size));
 
     // The file's first row is the picture's bottom row.

@@ -1,7 +1,6 @@
 #include "composer/ComposerPage.h"
 
 #include "composer/SaveSnapshot.h"
-#include "platform/FileAccess.h"
 
 #include <utility>
 
@@ -23,6 +22,7 @@ ComposerPage::ComposerPage(ui::ControlTree& tree)
     : m_window(tree.window())
     , m_dialog(tree.get<ui::CommonDlg>("通用对话框1"))
     , m_frame(tree.get<ui::PicBox>("图片框1"))
+    , m_loader([this](std::optional<platform::Picture> photo) { m_frame.show_picture(std::move(photo)); })
 {
     for (auto [toggle, badge] : toggles) {
         ui::PicBtn& shown = tree.get<ui::PicBtn>(badge);
@@ -42,13 +42,12 @@ void ComposerPage::load_photo()
     m_dialog.set_dialog_kind(ui::CommonDlg::DialogKind::Open);
     if (!m_dialog.open(m_window))
         return;
-    const std::vector<uint8_t> photo = platform::ReadFileBytes(m_dialog.file_name());
-    m_frame.set_picture(photo);
+    m_loader.load(m_dialog.file_name(), m_frame.width(), m_frame.height());
 }
 
 void ComposerPage::save()
 {
-    save_snapshot(m_dialog, m_frame, m_window);
+    save_snapshot(m_dialog, m_frame, m_window, [this] { m_loader.finish(); });
 }
 
 }

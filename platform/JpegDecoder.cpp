@@ -1,10 +1,10 @@
 #include "platform/JpegDecoder.h"
 
+#include "platform/ImageReducer.h"
 #include "platform/PictureLimits.h"
 
 #include <csetjmp>
 #include <cstdio>
-#include <new>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -14,12 +14,15 @@ namespace platform {
 namespace {
 
 // A progressive file can carry any number of scans, each of which revisits the whole
-// image; real encoders write about ten.
+// image; real encoders write about ten. Both the count and the work they add up to are
+// bounded: 2 Gi pixels visited is some 20 scans of a 100-megapixel photo.
 constexpr int max_jpeg_scans = 256;
+constexpr int64_t max_jpeg_scan_pixels = int64_t { 2 } << 30;
 
 // Memory libjpeg may take for its own buffers (a progressive image keeps all its
-// coefficients); beyond it libjpeg fails instead of allocating.
-constexpr long max_jpeg_work_memory = 512L << 20;
+// coefficients, 3 bytes a pixel in the usual 4:2:0 colour); beyond it libjpeg fails
+// instead of allocating.
+constexpr long max_jpeg_work_memory = 256L << 20;
 
 struct ErrorManager {
     jpeg_error_mgr base;
@@ -31,22 +34,19 @@ struct ErrorManager {
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-// Warnings and trace messages are never printed. Data that ends before the image does
-// is a failure: libjpeg would go on with grey filler, so a header claiming huge
-// dimensions with no data behind it would decode to a large picture of nothing.
-void on_message(j_common_ptr info, int level)
-{
-    const int code = info->err->msg_code;
-    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
-        fail(info);
-}
+// Warnings and trace messages are never printed, and warnings are not failures: a file
+// that ends early, or whose data is damaged, shows what it holds with grey where data is
+// missing, as in every viewer. The budgets bound what a file of nothing can cost.
+void on_message(j_common_ptr, int) { }
 
 void on_output_message(j_common_ptr) { }
 
 void on_progress(j_common_ptr info)
 {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->input_scan_number > max_jpeg_scans)
+    const int64_t scans = decompress->input_scan_number;
+    if (scans > max_jpeg_scans
+        || scans * decompress->image_width * decompress->image_height > max_jpeg_scan_pixels)
         fail(info);
 }
 
@@ -70,23 +70,23 @@ void cmyk_row_to_rgba(const JSAMPLE* cmyk, uint8_t* rgba, JDIMENSION width, bool
     }
 }
 
-// The n of the smallest scale n/8 whose output covers min_width × min_height.
-int scale_eighths(int width, int height, int min_width, int min_height)
+// The n of the smallest scale n/8 whose output covers box_width × box_height.
+int scale_eighths(int width, int height, int box_width, int box_height)
 {
-    if (min_width <= 0 || min_height <= 0)
+    if (box_width <= 0 || box_height <= 0)
         return 8;
     // libjpeg's output size at n/8 is the scaled size rounded up.
     auto scaled = [](int64_t size, int n) { return (size * n + 7) / 8; };
     for (int n = 1; n < 8; ++n) {
-        if (scaled(width, n) >= min_width && scaled(height, n) >= min_height)
+        if (scaled(width, n) >= box_width && scaled(height, n) >= box_height)
             return n;
     }
     return 8;
 }
 
 // Holds no C++ object of its own, so that the jump out of libjpeg skips no destructor;
-// `image` belongs to the caller.
-bool decode_into(std::span<const uint8_t> bytes, int min_width, int min_height, Image& image)
+// `reducer` belongs to the caller and is made once the size is known.
+bool decode_into(std::span<const uint8_t> bytes, int box_width, int box_height, std::optional<ImageReducer>& reducer)
 {
     jpeg_decompress_struct info;
     ErrorManager errors;
@@ -114,51 +114,37 @@ bool decode_into(std::span<const uint8_t> bytes, int min_width, int min_height, 
     }
 
     const bool cmyk = info.num_components == 4;
-    if (info.num_components != 1 && info.num_components != 3 && !cmyk) {
+    if ((info.num_components != 1 && info.num_components != 3 && !cmyk)
+        || !fits_budget(info.image_width, info.image_height, max_jpeg_source_pixels)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
-    info.scale_num = static_cast<unsigned>(
-        scale_eighths(static_cast<int>(info.image_width), static_cast<int>(info.image_height),
-                           min_width, min_height));
+    info.scale_num = static_cast<unsigned>(scale_eighths(static_cast<int>(info.image_width),
+                                                         static_cast<int>(info.image_height), box_width, box_height));
     info.scale_denom = 8;
     jpeg_calc_output_dimensions(&info);
 
-    if (!fits_picture_budget(info.output_width, info.output_height)) {
+    // Rows go to the reducer as they decode: the picture is never held at its decoded size,
+    // and what is kept must fit the budget of a whole picture.
+    if (!fits_picture_budget(reduced_length(static_cast<int>(info.output_width), box_width),
+                             reduced_length(static_cast<int>(info.output_height), box_height))) {
         jpeg_destroy_decompress(&info);
         return false;
     }
-    const size_t stride = static_cast<size_t>(info.output_width) * 4;
-    image.width = static_cast<int>(info.output_width);
-    image.height = static_cast<int>(info.output_height);
-    // Reserved, not filled: rows are touched only as they decode, so a file that fails
-    // early costs no more than it decoded.
-    try {
-        image.rgba.reserve(stride * info.output_height);
-    } catch (const std::bad_alloc&) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-
+    reducer.emplace(static_cast<int>(info.output_width), static_cast<int>(info.output_height), box_width, box_height);
     jpeg_start_decompress(&info);
-    JSAMPARRAY cmyk_row = cmyk
-        ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, info.output_width * 4, 1)
-        : nullptr;
+    const auto pool = reinterpret_cast<j_common_ptr>(&info);
+    JSAMPARRAY rgba_row = (*info.mem->alloc_sarray)(pool, JPOOL_IMAGE, info.output_width * 4, 1);
+    JSAMPARRAY cmyk_row = cmyk ? (*info.mem->alloc_sarray)(pool, JPOOL_IMAGE, info.output_width * 4, 1) : nullptr;
     const bool inverted = info.saw_Adobe_marker;
 
     while (info.output_scanline < info.output_height) {
-        image.rgba.resize(image.rgba.size() + stride); // within the reserved capacity
-        uint8_t* out = image.rgba.data() + info.output_scanline * stride;
-        if (cmyk) {
-            if (jpeg_read_scanlines(&info, cmyk_row, 1) != 1)
-                fail(reinterpret_cast<j_common_ptr>(&info));
-            cmyk_row_to_rgba(cmyk_row[0], out, info.output_width, inverted);
-        } else {
-            JSAMPROW row = out;
-            if (jpeg_read_scanlines(&info, &row, 1) != 1)
-                fail(reinterpret_cast<j_common_ptr>(&info));
-        }
+        if (jpeg_read_scanlines(&info, cmyk ? cmyk_row : rgba_row, 1) != 1)
+            fail(pool);
+        if (cmyk && reducer->takes_next_row())
+            cmyk_row_to_rgba(cmyk_row[0], rgba_row[0], info.output_width, inverted);
+        reducer->add_row(rgba_row[0]);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -167,14 +153,14 @@ bool decode_into(std::span<const uint8_t> bytes, int min_width, int min_height, 
 
 }
 
-std::optional<Image> decode_jpeg(std::span<const uint8_t> bytes, int min_width, int min_height)
+std::optional<Image> decode_jpeg(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     if (bytes.empty())
         return std::nullopt;
-    Image image;
-    if (!decode_into(bytes, min_width, min_height, image))
+    std::optional<ImageReducer> reducer;
+    if (!decode_into(bytes, box_width, box_height, reducer))
         return std::nullopt;
-    return image;
+    return reducer->finish();
 }
 
 }

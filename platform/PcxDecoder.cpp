@@ -1,10 +1,10 @@
 #include "platform/PcxDecoder.h"
 
+#include "platform/ImageReducer.h"
 #include "platform/LittleEndian.h"
 #include "platform/PictureLimits.h"
 
 #include <algorithm>
-#include <new>
 
 namespace platform {
 
@@ -57,9 +57,28 @@ private:
     uint8_t m_run_value { 0 };
 };
 
+// One line of pixels as RGBA: palette indices with a palette, else bits.
+void line_to_rgba(std::span<const uint8_t> line, std::span<const uint8_t> palette, std::span<uint8_t> rgba)
+{
+    uint8_t* out = rgba.data();
+    for (size_t x = 0; x < rgba.size() / 4; ++x, out += 4) {
+        if (!palette.empty()) {
+            const uint8_t* colour = &palette[line[x] * 3];
+            out[0] = colour[0];
+            out[1] = colour[1];
+            out[2] = colour[2];
+        } else {
+            // Without a palette a set bit is white.
+            uint8_t level = (line[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
+            out[0] = out[1] = out[2] = level;
+        }
+        out[3] = 255;
+    }
 }
 
-std::optional<Image> decode_pcx(std::span<const uint8_t> bytes)
+}
+
+std::optional<Image> decode_pcx(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     if (bytes.size() < header_size || bytes[0] != 0x0A || bytes[2] != 1)
         return std::nullopt;
@@ -85,37 +104,20 @@ std::optional<Image> decode_pcx(std::span<const uint8_t> bytes)
         data = bytes.subspan(header_size, bytes.size() - header_size - palette_size - 1);
     }
 
-    Image image;
-    std::vector<uint8_t> line;
-    try {
-        image.rgba.resize(static_cast<size_t>(width * height * 4));
-        line.resize(bytes_per_line);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-
+    // Each line is turned into one row of pixels and handed on to the reducer: what a
+    // header claims costs nothing until the data is there.
+    std::vector<uint8_t> line(bytes_per_line);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
+    ImageReducer reducer(static_cast<int>(width), static_cast<int>(height), box_width, box_height);
     RunLengthReader reader(data);
-    uint8_t* out = image.rgba.data();
     for (int64_t y = 0; y < height; ++y) {
         if (!reader.read(line))
             return std::nullopt;
-        for (int64_t x = 0; x < width; ++x, out += 4) {
-            if (bits_per_pixel == 8) {
-                const uint8_t* colour = &palette[line[x] * 3];
-                out[0] = colour[0];
-                out[1] = colour[1];
-                out[2] = colour[2];
-            } else {
-                // Without a palette a set bit is white.
-                uint8_t level = (line[x / 8] >> (7 - x % 8)) & 1 ? 255 : 0;
-                out[0] = out[1] = out[2] = level;
-            }
-            out[3] = 255;
-        }
+        if (reducer.takes_next_row())
+            line_to_rgba(line, palette, row);
+        reducer.add_row(row.data());
     }
-    return image;
+    return reducer.finish();
 }
 
 }

@@ -5,8 +5,6 @@
 #include "platform/PictureFormat.h"
 #include "platform/PixbufDecoder.h"
 
-#include <new>
-
 namespace platform {
 
 namespace {
@@ -20,38 +18,27 @@ std::optional<Picture> still(std::optional<Image> image)
     return picture;
 }
 
-std::optional<Picture> decode(std::span<const uint8_t> bytes, int min_width, int min_height)
+}
+
+std::optional<Picture> decode_picture(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     switch (recognise_picture_format(bytes)) {
     case PictureFormat::Jpeg:
-        return still(decode_jpeg(bytes, min_width, min_height));
+        return still(decode_jpeg(bytes, box_width, box_height));
     case PictureFormat::Bmp:
-        return still(decode_bmp(bytes));
+        return still(decode_bmp(bytes, box_width, box_height));
     case PictureFormat::Icon:
     case PictureFormat::Cursor:
-        return still(decode_icon(bytes));
+        return still(decode_icon(bytes, box_width, box_height));
     case PictureFormat::Gif:
-        return decode_gif(bytes);
+        return decode_gif(bytes, box_width, box_height);
     case PictureFormat::Pcx256:
     case PictureFormat::Pcx1:
-        return still(decode_pcx(bytes));
+        return still(decode_pcx(bytes, box_width, box_height));
     case PictureFormat::None:
         break;
     }
     return std::nullopt;
-}
-
-}
-
-std::optional<Picture> decode_picture(std::span<const uint8_t> bytes, int min_width, int min_height)
-{
-    // The budgets keep allocations to what the machine should have; if it has not, the
-    // file is simply no picture.
-    try {
-        return decode(bytes, min_width, min_height);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
 }
 
 }

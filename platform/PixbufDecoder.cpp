@@ -3,6 +3,7 @@
 #include "platform/BmpHeader.h"
 #include "platform/GifStructure.h"
 #include "platform/IconFile.h"
+#include "platform/ImageReducer.h"
 #include "platform/PictureLimits.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -61,7 +62,7 @@ private:
     GObjectPtr<GdkPixbufLoader> m_loader;
 };
 
-std::optional<Image> to_image(const GdkPixbuf* pixbuf)
+std::optional<Image> to_image(const GdkPixbuf* pixbuf, int box_width, int box_height)
 {
     if (!pixbuf || gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB
         || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
@@ -73,51 +74,52 @@ std::optional<Image> to_image(const GdkPixbuf* pixbuf)
     if (!fits_picture_budget(width, height) || (channels != 3 && channels != 4))
         return std::nullopt;
 
-    Image image;
-    image.width = width;
-    image.height = height;
-    image.rgba.resize(static_cast<size_t>(width) * height * 4);
+    ImageReducer reducer(width, height, box_width, box_height);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
     const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);
-    uint8_t* out = image.rgba.data();
     for (int y = 0; y < height; ++y) {
-        const guint8* in = pixels + y * stride;
-        for (int x = 0; x < width; ++x, in += channels, out += 4) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
-            out[3] = channels == 4 ? in[3] : 255;
+        if (reducer.takes_next_row()) {
+            const guint8* in = pixels + y * stride;
+            uint8_t* out = row.data();
+            for (int x = 0; x < width; ++x, in += channels, out += 4) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+                out[3] = channels == 4 ? in[3] : 255;
+            }
         }
+        reducer.add_row(row.data());
     }
-    return image;
+    return reducer.finish();
 }
 
-std::optional<Image> decode_still(const char* type, std::span<const uint8_t> bytes)
+std::optional<Image> decode_still(const char* type, std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     Loader loader(type);
     if (!loader.load(bytes))
         return std::nullopt;
-    return to_image(loader.pixbuf());
+    return to_image(loader.pixbuf(), box_width, box_height);
 }
 
 }
 
-std::optional<Image> decode_bmp(std::span<const uint8_t> bytes)
+std::optional<Image> decode_bmp(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     if (!is_decodable_bmp(bytes))
         return std::nullopt;
-    return decode_still("bmp", bytes);
+    return decode_still("bmp", bytes, box_width, box_height);
 }
 
-std::optional<Image> decode_icon(std::span<const uint8_t> bytes)
+std::optional<Image> decode_icon(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     // The icon loader reads cursors as well.
     auto icon = single_image_icon(bytes);
     if (!icon)
         return std::nullopt;
-    return decode_still("ico", *icon);
+    return decode_still("ico", *icon, box_width, box_height);
 }
 
-std::optional<Picture> decode_gif(std::span<const uint8_t> bytes)
+std::optional<Picture> decode_gif(std::span<const uint8_t> bytes, int box_width, int box_height)
 {
     auto structure = read_gif_structure(bytes);
     if (!structure)
@@ -138,7 +140,7 @@ std::optional<Picture> decode_gif(std::span<const uint8_t> bytes)
     Picture picture;
     int64_t elapsed_ms = 0;
     while (true) {
-        auto image = to_image(gdk_pixbuf_animation_iter_get_pixbuf(frame.get()));
+        auto image = to_image(gdk_pixbuf_animation_iter_get_pixbuf(frame.get()), box_width, box_height);
         if (!image)
             return std::nullopt;
         const int delay_ms = gdk_pixbuf_animation_iter_get_delay_time(frame.get());

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -59,6 +60,19 @@ ino_t inode_of(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
 
+// The command that stands for a whole-file flock() lock in LockInOtherProcess.
+constexpr int flock_command = -1;
+
+bool take_lock(int fd, int command, short type)
+{
+    if (command == flock_command)
+        return ::flock(fd, (type == F_WRLCK ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, command, &lock) == 0;
+}
+
 // Another process holding an advisory lock on a file until this object is destroyed.
 class LockInOtherProcess {
 public:
@@ -73,10 +87,7 @@ public:
             ::close(ready[0]);
             ::close(release[1]);
             const int fd = ::open(path.c_str(), type == F_WRLCK ? O_RDWR : O_RDONLY);
-            struct flock lock {};
-            lock.l_type = type;
-            lock.l_whence = SEEK_SET;
-            const char locked = fd >= 0 && ::fcntl(fd, command, &lock) == 0 ? 'y' : 'n';
+            const char locked = fd >= 0 && take_lock(fd, command, type) ? 'y' : 'n';
             (void)!::write(ready[1], &locked, 1);
             char byte;
             (void)!::read(release[0], &byte, 1); // returns when the parent closes its end
@@ -311,6 +322,8 @@ TEST_F(FileAccess, LocksOfOtherProcessesDenyWritingAndWritersDenyReading)
         { "file description read lock", F_OFD_SETLK, F_RDLCK, true },
         { "process write lock", F_SETLK, F_WRLCK, false },
         { "process read lock", F_SETLK, F_RDLCK, true },
+        { "flock exclusive lock", flock_command, F_WRLCK, false },
+        { "flock shared lock", flock_command, F_RDLCK, true },
     };
     const std::string file = path("photo");
     const Bytes old_bytes = pattern(20000, 7);
@@ -323,7 +336,7 @@ TEST_F(FileAccess, LocksOfOtherProcessesDenyWritingAndWritersDenyReading)
             LockInOtherProcess holder(file, c.command, c.type);
             ASSERT_TRUE(holder.locked());
             EXPECT_EQ(ReadFileBytes(file), c.can_read ? old_bytes : Bytes {});
-            EXPECT_FALSE(WriteFileBytes(file, { new_bytes }));
+            EXPECT_EQ(WriteFileBytes(file, { new_bytes }).error, EWOULDBLOCK);
             EXPECT_EQ(read_raw(file), old_bytes);
             EXPECT_EQ(inode_of(file), old_inode); // not replaced either
             EXPECT_EQ(entries(m_dir), (std::set<std::string> { "photo" }));
@@ -344,8 +357,8 @@ TEST_F(FileAccess, ReadOnlyFileSystemRefusesWritesAndKeepsTheFile)
     write_raw(folder + "/photo", old_bytes);
     ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
-    EXPECT_FALSE(WriteFileBytes(folder + "/photo", { pattern(100, 5) }));
-    EXPECT_FALSE(WriteFileBytes(folder + "/new", { pattern(100, 5) }));
+    EXPECT_EQ(WriteFileBytes(folder + "/photo", { pattern(100, 5) }).error, EROFS);
+    EXPECT_EQ(WriteFileBytes(folder + "/new", { pattern(100, 5) }).error, EROFS);
     EXPECT_EQ(read_raw(folder + "/photo"), old_bytes);
     EXPECT_EQ(ReadFileBytes(folder + "/photo"), old_bytes);
     EXPECT_EQ(entries(folder), (std::set<std::string> { "photo" }));
@@ -376,7 +389,7 @@ TEST_F(FileAccess, DiskFillingUpDuringTheWriteKeepsTheOldFile)
     const Bytes old_bytes = pattern(10 * 1024, 4);
     write_raw(file, old_bytes);
 
-    EXPECT_FALSE(WriteFileBytes(file, { pattern(100 * 1024, 5), pattern(100 * 1024, 6) }));
+    EXPECT_EQ(WriteFileBytes(file, { pattern(100 * 1024, 5), pattern(100 * 1024, 6) }).error, ENOSPC);
     EXPECT_EQ(read_raw(file), old_bytes);
     EXPECT_EQ(entries(path("small")), (std::set<std::string> { "photo" }));
 
@@ -409,4 +422,22 @@ TEST_F(FileAccess, FileSizeLimitHitDuringTheWriteKeepsTheOldFile)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write reported success, 2: no limit set";
     EXPECT_EQ(read_raw(file), old_bytes);
     EXPECT_EQ(entries(m_dir), (std::set<std::string> { "photo" }));
+}
+
+TEST_F(FileAccess, TemporaryFilesLeftByProcessesThatNoLongerRunAreRemoved)
+{
+    // A process that has ended, as one killed in the middle of a save.
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+
+    const std::string leftover = ".morvanta-" + std::to_string(gone) + "-12345";
+    const std::string running = ".morvanta-" + std::to_string(::getpid()) + "-12345";
+    for (const std::string& name : { leftover, running, std::string(".morvanta-notes") })
+        write_raw(path(name), pattern(10, 1));
+
+    ASSERT_TRUE(WriteFileBytes(path("card"), { pattern(100, 2) }));
+    EXPECT_EQ(entries(m_dir), (std::set<std::string> { "card", running, ".morvanta-notes" }));
 }

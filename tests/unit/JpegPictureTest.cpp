@@ -80,34 +80,32 @@ TEST(PictureDecoderJpeg, DecodesProgressiveImagesUpToTheScanLimit)
     EXPECT_FALSE(decode_picture(finely_progressive_jpeg(colour_quadrants, true)).has_value());
 }
 
-TEST(PictureDecoderJpeg, DecodesAtTheSmallestScaleThatCoversTheShownSize)
+TEST(PictureDecoderJpeg, ComesBackNoLargerThanTwiceTheBoxItIsShownIn)
 {
     static const Bytes photo = jpeg_file(make_pixels(2000, 1600, [](int, int) { return Rgba { 90, 140, 200 }; }));
     static const Bytes odd = jpeg_file(make_pixels(1001, 999, [](int, int) { return Rgba { 90, 140, 200 }; }));
     struct Case {
         const Bytes* jpeg;
-        int min_width, min_height;
+        int box_width, box_height;
         int width, height;
     };
     const Case cases[] = {
-        { &photo, 140, 226, 500, 400 }, // 1/8 gives 250 × 200, too low for 226
+        // Decoded at the smallest scale that covers the box (here 2/8: 500 × 400), then
+        // kept at up to twice the box.
+        { &photo, 140, 226, 280, 400 },
         { &photo, 250, 200, 250, 200 },
-        { &photo, 251, 200, 500, 400 },
-        { &photo, 250, 201, 500, 400 },
-        { &photo, 1000, 800, 1000, 800 },
-        { &photo, 1001, 1, 1250, 1000 },
-        { &photo, 1751, 1, 2000, 1600 },
+        { &photo, 1001, 1, 1250, 2 },
         { &photo, 2000, 1600, 2000, 1600 },
-        { &photo, 4000, 10, 2000, 1600 }, // nothing covers it: full size
+        { &photo, 4000, 10, 2000, 20 }, // never enlarged
         { &photo, 0, 0, 2000, 1600 },
-        { &photo, 0, 226, 2000, 1600 },
-        { &photo, 140, -1, 2000, 1600 },
-        { &odd, 1, 1, 126, 125 }, // sizes round up
-        { &odd, 127, 1, 251, 250 },
+        { &photo, 0, 226, 2000, 452 },
+        { &photo, 140, -1, 280, 1600 },
+        { &odd, 127, 1, 251, 2 },
+        { &odd, 1001, 999, 1001, 999 },
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.min_width) + " × " + std::to_string(c.min_height));
-        Image image = still_image(*c.jpeg, c.min_width, c.min_height);
+        SCOPED_TRACE(std::to_string(c.box_width) + " × " + std::to_string(c.box_height));
+        Image image = still_image(*c.jpeg, c.box_width, c.box_height);
         EXPECT_EQ(image.width, c.width);
         EXPECT_EQ(image.height, c.height);
         ASSERT_EQ(image.rgba.size(), size_t(c.width) * c.height * 4);
@@ -115,40 +113,59 @@ TEST(PictureDecoderJpeg, DecodesAtTheSmallestScaleThatCoversTheShownSize)
     }
 }
 
-TEST(PictureDecoderJpeg, RefusesCutAndHollowFiles)
+TEST(PictureDecoderJpeg, FilesCutShortShowWhatTheyHold)
+{
+    // Top half red, bottom half blue: cut in the bottom half, the red half is all there.
+    const Pixels halves = make_pixels(64, 64, [](int, int y) { return y < 32 ? Rgba { 230, 20, 20 } : Rgba { 20, 20, 230 }; });
+    const Bytes good = jpeg_file(halves);
+    expect_pixels(still_image(cut(good, good.size() - 2)), halves, 4); // no end marker
+
+    const Image cut_short = still_image(cut(good, jpeg_scan_data_start(good) + (good.size() - jpeg_scan_data_start(good)) * 3 / 4));
+    ASSERT_EQ(cut_short.width, 64);
+    ASSERT_EQ(cut_short.height, 64);
+    for (int y = 0; y < 32; y += 7)
+        EXPECT_TRUE(near(pixel_at(cut_short, 10, y).r, 230, 4)) << "row " << y;
+}
+
+TEST(PictureDecoderJpeg, RefusesHeadersWithoutDataAndImagesBeyondTheBudgets)
 {
     const Bytes good = jpeg_file(colour_quadrants);
     const size_t frame = find_jpeg_marker(good, 0xC0);
-    const size_t scan = find_jpeg_marker(good, 0xDA);
     ASSERT_NE(frame, std::string::npos);
-    ASSERT_NE(scan, std::string::npos);
-    const size_t scan_data = scan + 2 + (good[scan + 2] << 8 | good[scan + 3]);
-
-    auto with_size = [&](const Bytes& base, uint16_t width, uint16_t height) {
-        return changed(base, [&](Bytes& b) {
-            b[frame + 5] = uint8_t(height >> 8);
-            b[frame + 6] = uint8_t(height);
-            b[frame + 7] = uint8_t(width >> 8);
-            b[frame + 8] = uint8_t(width);
-        });
-    };
-    // A header claiming 60000 × 60000 and no image data behind it.
-    const Bytes hollow = with_size(cut(good, scan_data), 60000, 60000);
-    Bytes hollow_with_end = hollow;
-    hollow_with_end.insert(hollow_with_end.end(), { 0xFF, 0xD9 });
+    ASSERT_NE(find_jpeg_marker(good, 0xDA), std::string::npos);
     Bytes tables_only = cut(good, frame);
     tables_only.insert(tables_only.end(), { 0xFF, 0xD9 });
 
     expect_no_picture({
-        { "cut in the middle", cut(good, (scan_data + good.size()) / 2) },
-        { "end marker missing", cut(good, good.size() - 2) },
-        { "no image data", cut(good, scan_data) },
-        // Shown small, the hollow header fits the budget at 1/8: refused for its missing data.
-        { "huge and hollow", hollow, 140, 226 },
-        { "huge and hollow, end marker", hollow_with_end, 140, 226 },
-        { "full size beyond the budget", with_size(good, 60000, 60000) },
-        { "zero width", with_size(good, 0, 16) },
+        { "cut before its scan", cut(good, find_jpeg_marker(good, 0xDA)) },
+        // Beyond the budget of source pixels, however small it is shown.
+        { "huge and hollow", jpeg_with_size(cut(good, jpeg_scan_data_start(good)), 60000, 60000), 140, 226 },
+        { "beyond the budget", jpeg_with_size(good, 60000, 60000) },
+        // Within the budget of a JPEG's own size, but too large to keep whole.
+        { "kept whole beyond the budget", jpeg_with_size(good, 8192, 8192) },
+        { "zero width", jpeg_with_size(good, 0, 16) },
         { "tables only", tables_only },
         { "signature and noise", { 0xFF, 0xD8, 0x12, 0x34, 0x56, 0x78, 0x9A } },
+    });
+}
+
+TEST(PictureDecoderJpeg, APictureTooLargeToKeepWholeDecodesForABox)
+{
+    const Bytes large = jpeg_with_size(jpeg_file(colour_quadrants), 8192, 8192);
+    const Image shown = still_image(large, 140, 226);
+    EXPECT_EQ(shown.width, 280);
+    EXPECT_EQ(shown.height, 452);
+}
+
+TEST(PictureDecoderJpeg, ProgressiveWorkAndMemoryAreBounded)
+{
+    // 190 scans, each of which visits every block of the size the header claims.
+    const Bytes scans = finely_progressive_jpeg(colour_quadrants, false);
+    // 8 Mi pixels × 190 scans stays within the work budget, 16 Mi × 190 does not.
+    EXPECT_TRUE(decode_picture(jpeg_with_size(scans, 4096, 2048), 140, 226).has_value());
+    expect_no_picture({
+        { "16 Mi pixels in 190 scans", jpeg_with_size(scans, 4096, 4096), 140, 226 },
+        // All coefficients of 64 Mi pixels would take 384 MiB.
+        { "coefficients beyond the memory budget", jpeg_with_size(jpeg_file(colour_quadrants, { .progressive = true }), 8192, 8192), 140, 226 },
     });
 }

@@ -10,9 +10,9 @@ using platform::decode_picture;
 
 namespace testing_support {
 
-platform::Image still_image(const Bytes& bytes, int min_width, int min_height)
+platform::Image still_image(const Bytes& bytes, int box_width, int box_height)
 {
-    auto picture = decode_picture(bytes, min_width, min_height);
+    auto picture = decode_picture(bytes, box_width, box_height);
     EXPECT_TRUE(picture.has_value()) << "no picture";
     if (!picture)
         return {};
@@ -55,7 +55,7 @@ Pixels opaque(Pixels pixels)
 void expect_no_picture(const std::vector<BadCase>& cases)
 {
     for (const BadCase& c : cases)
-        EXPECT_FALSE(decode_picture(c.bytes, c.min_width, c.min_height).has_value()) << c.name;
+        EXPECT_FALSE(decode_picture(c.bytes, c.box_width, c.box_height).has_value()) << c.name;
 }
 
 Bytes changed(Bytes bytes, const std::function<void(Bytes&)>& change)

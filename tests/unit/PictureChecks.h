@@ -12,9 +12,9 @@
 
 namespace testing_support {
 
-// The one frame of a still picture, decoded for min_width × min_height; fails the test
+// The one frame of a still picture, decoded for a box of box_width × box_height; fails the test
 // when there is none, or when it is not a still picture.
-platform::Image still_image(const Bytes& bytes, int min_width = 0, int min_height = 0);
+platform::Image still_image(const Bytes& bytes, int box_width = 0, int box_height = 0);
 
 bool near(uint8_t a, uint8_t b, int tolerance);
 
@@ -26,8 +26,8 @@ Pixels opaque(Pixels pixels);
 struct BadCase {
     const char* name;
     Bytes bytes;
-    int min_width = 0;
-    int min_height = 0;
+    int box_width = 0;
+    int box_height = 0;
 };
 
 void expect_no_picture(const std::vector<BadCase>& cases);

@@ -65,11 +65,12 @@ TEST(PictureDecoder, NoPictureForUnknownOrShortBuffers)
     });
 }
 
-TEST(PictureDecoder, EveryFileCutShortIsNoPicture)
+TEST(PictureDecoder, EveryFileCutShortIsNoPictureButAJpeg)
 {
     for (const Fixture& file : good_files()) {
-        // Cut inside its second image, it still shows its first.
-        if (std::string(file.name) == "icon of two images")
+        // Cut inside its second image, an icon still shows its first; a JPEG shows what
+        // it holds, as every viewer does.
+        if (std::string(file.name) == "icon of two images" || std::string(file.name).find("JPEG") != std::string::npos)
             continue;
         ASSERT_TRUE(decode_picture(file.bytes).has_value()) << file.name;
         for (size_t size = 0; size < file.bytes.size(); ++size)

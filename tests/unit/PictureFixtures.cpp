@@ -398,7 +398,24 @@ Bytes jpeg_file(const Pixels& pixels, JpegOptions options)
         writer.info.write_Adobe_marker = options.adobe_marker;
     if (options.progressive)
         jpeg_simple_progression(&writer.info);
+    writer.info.arith_code = options.arithmetic;
     return writer.write(pixels);
+}
+
+Bytes flat_jpeg(int width, int height, Rgba colour)
+{
+    JpegWriter writer(Pixels { width, height, {} }, JpegKind::Colour);
+    jpeg_set_quality(&writer.info, 90, TRUE);
+    jpeg_start_compress(&writer.info, TRUE);
+    std::vector<JSAMPLE> row;
+    for (int x = 0; x < width; ++x)
+        row.insert(row.end(), { colour.r, colour.g, colour.b });
+    for (int y = 0; y < height; ++y) {
+        JSAMPROW rows[] = { row.data() };
+        jpeg_write_scanlines(&writer.info, rows, 1);
+    }
+    jpeg_finish_compress(&writer.info);
+    return Bytes(writer.buffer, writer.buffer + writer.size);
 }
 
 Bytes finely_progressive_jpeg(const Pixels& pixels, bool two_steps)
@@ -419,6 +436,26 @@ Bytes finely_progressive_jpeg(const Pixels& pixels, bool two_steps)
     writer.info.scan_info = scans.data();
     writer.info.num_scans = static_cast<int>(scans.size());
     return writer.write(pixels);
+}
+
+size_t jpeg_scan_data_start(const Bytes& jpeg)
+{
+    const size_t scan = find_jpeg_marker(jpeg, 0xDA);
+    return scan + 2 + (jpeg[scan + 2] << 8 | jpeg[scan + 3]);
+}
+
+Bytes jpeg_with_size(const Bytes& jpeg, uint16_t width, uint16_t height)
+{
+    // Baseline, progressive or arithmetic-coded frame header, whichever the file has.
+    size_t frame = std::string::npos;
+    for (uint8_t code : { 0xC0, 0xC2, 0xC9, 0xCA })
+        frame = std::min(frame, find_jpeg_marker(jpeg, code));
+    Bytes out = jpeg;
+    out[frame + 5] = uint8_t(height >> 8);
+    out[frame + 6] = uint8_t(height);
+    out[frame + 7] = uint8_t(width >> 8);
+    out[frame + 8] = uint8_t(width);
+    return out;
 }
 
 size_t find_jpeg_marker(const Bytes& jpeg, uint8_t code)

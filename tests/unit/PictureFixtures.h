@@ -104,6 +104,7 @@ struct JpegOptions {
     JpegKind kind = JpegKind::Colour;
     bool adobe_marker = true; // for the four-component kinds
     bool progressive = false;
+    bool arithmetic = false; // arithmetic coding instead of Huffman tables
 };
 // Quality 100, no chroma subsampling. For the four-component kinds each pixel's r, g, b, a
 // are written as the C, M, Y, K samples, as they are to be stored.
@@ -112,8 +113,16 @@ Bytes jpeg_file(const Pixels& pixels, JpegOptions options = {});
 // or 379 when each is sent in two steps of successive approximation.
 Bytes finely_progressive_jpeg(const Pixels& pixels, bool two_steps);
 
+// A width × height colour JPEG of one flat colour, written row by row: pictures of any
+// size without holding them.
+Bytes flat_jpeg(int width, int height, Rgba colour);
+
 // Where a marker segment (FF code) starts, walking the segments from the start; npos if absent.
 size_t find_jpeg_marker(const Bytes& jpeg, uint8_t code);
+// Where the entropy-coded data of the first scan starts.
+size_t jpeg_scan_data_start(const Bytes& jpeg);
+// The file with its frame header claiming another size.
+Bytes jpeg_with_size(const Bytes& jpeg, uint16_t width, uint16_t height);
 
 // --- plain bytes ---
 void put_le16(Bytes& bytes, size_t at, uint16_t value);

@@ -44,11 +44,16 @@ void PicBox::set_border(bool border)
 
 void PicBox::set_picture(std::span<const uint8_t> file)
 {
+    show_picture(platform::decode_picture(file, width(), height()));
+}
+
+void PicBox::show_picture(std::optional<platform::Picture> picture)
+{
     m_animation.disconnect();
     m_frames.clear();
     m_surfaces.clear();
     m_frame = 0;
-    if (auto picture = platform::decode_picture(file, width(), height())) {
+    if (picture) {
         m_frames = std::move(picture->frames);
         for (const auto& frame : m_frames)
             m_surfaces.push_back(platform::to_cairo_surface(frame.image));

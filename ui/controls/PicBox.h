@@ -8,6 +8,7 @@
 #include <sigc++/connection.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // Decodes a whole image file, told by its first bytes; anything that does not
     // decode, and the empty buffer, leaves the box without a picture.
     void set_picture(std::span<const uint8_t> file);
+    // A picture decoded already, for this box's size; nullopt leaves it without one.
+    void show_picture(std::optional<platform::Picture> picture);
     bool has_picture() const { return !m_frames.empty(); }
 
 protected:

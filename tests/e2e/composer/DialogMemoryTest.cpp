@@ -40,7 +40,8 @@ TEST_F(DialogMemory, TheOpenDialogOffersTheLastPhoto)
     EXPECT_EQ("", app.wait_frame(FrameExpectation::stretched(changed, 3).with_badges(all_badges())));
 }
 
-// Escape in either dialog leaves the frame, the folder and the remembered path as they were.
+// Escape in either dialog leaves the frame, the folder and the remembered path as they were,
+// and says nothing.
 TEST_F(DialogMemory, CancellingChangesNothing)
 {
     const FrameExpectation shown = load_gradient_photo("photo.bmp").with_badges(all_badges());
@@ -52,6 +53,7 @@ TEST_F(DialogMemory, CancellingChangesNothing)
     app.window().click(places::composer_save);
     app.dialogs().cancel_save();
     ASSERT_TRUE(app.window().wait_handled());
+    EXPECT_FALSE(app.dialogs().save_failure_showing());
     EXPECT_EQ("", shown.mismatches(app.frame_on_screen()));
     EXPECT_EQ(folder_names(), (std::vector<std::string> { "other.bmp", "photo.bmp" }));
 

@@ -19,6 +19,7 @@ namespace {
 // The dialogs' own titles.
 constexpr const char* open_title = "打开";
 constexpr const char* save_title = "另存为";
+constexpr const char* save_failure_title = "保存失败";
 
 constexpr Milliseconds dialog_wait { 15'000 };
 // Enter sometimes only closes the location completion that typing opened; if the dialog
@@ -163,6 +164,23 @@ void FileDialogs::cancel_open()
 void FileDialogs::cancel_save()
 {
     escape(wait_dialog(save_title));
+}
+
+}
+
+namespace composer_e2e {
+
+void FileDialogs::dismiss_save_failure()
+{
+    const WindowId box = wait_dialog(save_failure_title);
+    m_keyboard.key(XK_Return);
+    if (!m_display.wait_unmapped(box, dialog_wait))
+        fail("Enter did not close the box that tells of a failed save");
+}
+
+bool FileDialogs::save_failure_showing() const
+{
+    return m_display.find_window_by_name(save_failure_title, Milliseconds(0)).has_value();
 }
 
 }

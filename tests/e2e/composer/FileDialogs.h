@@ -34,6 +34,12 @@ public:
     void cancel_open();
     void cancel_save();
 
+    // The program's modal box that tells of a failed save: waits for it and closes it
+    // with Enter, as a user who has read it would.
+    void dismiss_save_failure();
+    // Whether that box shows now.
+    bool save_failure_showing() const;
+
 private:
     testing_support::WindowId wait_dialog(const char* title);
     void enter(testing_support::WindowId dialog, ReplacePrompt prompt);

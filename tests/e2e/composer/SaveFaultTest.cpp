@@ -1,5 +1,6 @@
-// Saves that cannot be carried out: the file that was there keeps every byte, and nothing
-// else is left in its folder. The program goes on working.
+// Saves that cannot be carried out: the user is told in a modal box which file was not
+// saved and why, the file that was there keeps every byte, and nothing else is left in
+// its folder. The program goes on working.
 
 #include "tests/e2e/composer/AdvisoryLock.h"
 #include "tests/e2e/composer/ComposerTest.h"
@@ -25,15 +26,26 @@ protected:
             GTEST_SKIP() << "these cases need to mount file systems (run as root): " << s_mount_failure;
     }
 
-    // A save that works, once the faults are out of the way.
+    // A save that works, once the faults are out of the way, and says nothing.
     void expect_a_save_still_works()
     {
         app.save_frame(file("afterwards.bmp"));
         EXPECT_EQ("", wait_file_bytes(file("afterwards.bmp"), frame_bmp_file(*shown.exact_image())));
+        ASSERT_TRUE(app.window().wait_handled());
+        EXPECT_FALSE(app.dialogs().save_failure_showing());
     }
 
-    // Over the old card.bmp and as a new file: neither save leaves a trace in `folder`.
-    void expect_no_save_lands_in(const std::filesystem::path& folder);
+    // The box of a failed save shows; it is closed, and the program's log holds its text.
+    void expect_told(const std::filesystem::path& path, const std::string& reason)
+    {
+        app.dialogs().dismiss_save_failure();
+        const std::string message = "无法保存 " + path.string() + "：" + reason + "。";
+        EXPECT_NE(app.process().stderr_text().find(message), std::string::npos) << "no message: " << message;
+    }
+
+    // Over the old card.bmp and as a new file: neither save leaves a trace in `folder`,
+    // and each tells the user why.
+    void expect_no_save_lands_in(const std::filesystem::path& folder, const std::string& reason);
 
     static inline std::string s_mount_failure;
     FrameExpectation shown;
@@ -47,10 +59,12 @@ const std::string old_bytes = [] {
     return bytes;
 }();
 
-void SaveFault::expect_no_save_lands_in(const std::filesystem::path& folder)
+void SaveFault::expect_no_save_lands_in(const std::filesystem::path& folder, const std::string& reason)
 {
     app.save_frame(folder / "card.bmp", ReplacePrompt::Replace);
+    expect_told(folder / "card.bmp", reason);
     app.save_frame(folder / "new.bmp");
+    expect_told(folder / "new.bmp", reason);
     ASSERT_TRUE(app.window().wait_handled());
 
     EXPECT_EQ(testing_support::read_file(folder / "card.bmp"), old_bytes);
@@ -66,26 +80,35 @@ TEST_F(SaveFault, InAReadOnlyFolderNothingIsWritten)
     TmpfsMount mount(folder, 1 << 20);
     testing_support::write_file(folder / "card.bmp", old_bytes);
     mount.make_read_only();
-    expect_no_save_lands_in(folder);
+    expect_no_save_lands_in(folder, "磁盘是只读的");
 }
 
-// A file that another program holds a lock on, for reading or for writing, is left alone
-// until the lock is gone.
+// A file that another program holds a lock of either Linux kind on, for reading or for
+// writing, is left alone until the lock is gone.
 TEST_F(SaveFault, AFileLockedByAnotherProgramIsLeftAlone)
 {
-    for (short type : { F_RDLCK, F_WRLCK }) {
-        SCOPED_TRACE(type == F_RDLCK ? "read lock" : "write lock");
+    struct Case { const char* what; short type; LockKind kind; };
+    const Case cases[] = {
+        { "record read lock", F_RDLCK, LockKind::Record },
+        { "record write lock", F_WRLCK, LockKind::Record },
+        { "flock shared lock", F_RDLCK, LockKind::Flock },
+        { "flock exclusive lock", F_WRLCK, LockKind::Flock },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         testing_support::write_file(file("card.bmp"), old_bytes);
         {
-            AdvisoryLock lock(file("card.bmp"), type);
+            AdvisoryLock lock(file("card.bmp"), c.type, c.kind);
             app.save_frame(file("card.bmp"), ReplacePrompt::Replace);
-            ASSERT_TRUE(app.window().wait_handled());
+            expect_told(file("card.bmp"), "文件正被其他程序使用");
             EXPECT_EQ(testing_support::read_file(file("card.bmp")), old_bytes);
             EXPECT_EQ(folder_names(), (std::vector<std::string> { "card.bmp", "photo.bmp" }));
         }
         app.save_frame(file("card.bmp"), ReplacePrompt::Replace);
         EXPECT_EQ("", wait_file_bytes(file("card.bmp"), frame_bmp_file(*shown.exact_image())))
             << "without the lock the same save works";
+        ASSERT_TRUE(app.window().wait_handled());
+        EXPECT_FALSE(app.dialogs().save_failure_showing());
     }
 }
 
@@ -98,7 +121,7 @@ TEST_F(SaveFault, ADiskThatFillsUpKeepsTheOldFileWhole)
     // 64 KiB: the old file takes 40 KB, the 94,974 bytes of a frame cannot fit beside it.
     TmpfsMount mount(folder, 64 << 10);
     testing_support::write_file(folder / "card.bmp", old_bytes);
-    expect_no_save_lands_in(folder);
+    expect_no_save_lands_in(folder, "磁盘空间不足");
 }
 
 }
