@@ -13,6 +13,21 @@ GtkWidget* open_browser_window(WebKitWebView* view, WebKitNavigationAction*, gpo
     return GTK_WIDGET(BrowserWindow::open_for(view));
 }
 
+// The first view that is still there. Every later view is related to it, so that all of
+// them share its web process instead of starting one each.
+WebKitWebView* first_view = nullptr;
+
+GtkWidget* new_view()
+{
+    if (!first_view) {
+        GtkWidget* view = webkit_web_view_new();
+        first_view = WEBKIT_WEB_VIEW(view);
+        g_object_add_weak_pointer(G_OBJECT(view), reinterpret_cast<gpointer*>(&first_view));
+        return view;
+    }
+    return webkit_web_view_new_with_related_view(first_view);
+}
+
 }
 
 void initialise_web_engine()
@@ -22,7 +37,7 @@ void initialise_web_engine()
 
 WebView::WebView()
 {
-    GtkWidget* view = webkit_web_view_new();
+    GtkWidget* view = new_view();
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
     webkit_settings_set_zoom_text_only(settings, TRUE);
     // Both views lie partly outside the parents that clip them. Composited, the engine then
