@@ -8,7 +8,7 @@
 
 namespace bench {
 
-std::vector<uint8_t> camera_jpeg(int width, int height)
+std::vector<uint8_t> camera_jpeg(int width, int height, Chroma chroma)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -23,6 +23,8 @@ std::vector<uint8_t> camera_jpeg(int width, int height)
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
+    if (chroma == Chroma::Full)
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
 
     std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
