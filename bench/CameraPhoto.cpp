@@ -8,7 +8,7 @@
 
 namespace bench {
 
-std::vector<uint8_t> camera_jpeg(int width, int height)
+std::vector<uint8_t> camera_jpeg(int width, int height, Chroma chroma, int orientation)
 {
     jpeg_compress_struct info;
     jpeg_error_mgr errors;
@@ -23,7 +23,16 @@ std::vector<uint8_t> camera_jpeg(int width, int height)
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 90, TRUE);
+    if (chroma == Chroma::Full)
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
+    if (orientation != 1) {
+        // "Exif", a little-endian TIFF header and one entry: tag 0x0112, a SHORT, the value.
+        const JOCTET exif[] = { 'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
+                                0x12, 0x01, 3, 0, 1, 0, 0, 0, static_cast<JOCTET>(orientation), 0, 0, 0,
+                                0, 0, 0, 0 };
+        jpeg_write_marker(&info, JPEG_APP0 + 1, exif, sizeof exif);
+    }
 
     std::vector<JSAMPLE> row(static_cast<size_t>(width) * 3);
     uint32_t grain = 12345;
