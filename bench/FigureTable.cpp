@@ -18,7 +18,7 @@ std::string spread(const Samples& samples, const std::string& unit)
 
 FigureTable::FigureTable()
 {
-    std::printf("%-22s %-30s %-30s %7s %10s  %s\n", "figure", "ours: median (min-max)", "baseline: median (min-max)",
+    std::printf("%-24s %-30s %-30s %7s %10s  %s\n", "figure", "ours: median (min-max)", "baseline: median (min-max)",
                 "ratio", "target", "");
 }
 
@@ -41,7 +41,7 @@ void FigureTable::add(const std::string& name, const std::string& unit, const Sa
         std::snprintf(target_text, sizeof target_text, "<= %.2fx", target.limit);
     else
         std::snprintf(target_text, sizeof target_text, "<= %.4g %s", target.limit, unit.c_str());
-    std::printf("%-22s %-30s %-30s %7s %10s  %s\n", name.c_str(), spread(ours, unit).c_str(),
+    std::printf("%-24s %-30s %-30s %7s %10s  %s\n", name.c_str(), spread(ours, unit).c_str(),
                 baseline && !baseline->empty() ? spread(*baseline, unit).c_str() : "-", ratio_text, target_text,
                 met ? "met" : "MISSED");
     std::fflush(stdout);
@@ -50,7 +50,7 @@ void FigureTable::add(const std::string& name, const std::string& unit, const Sa
 void FigureTable::missing(const std::string& name, const std::string& why)
 {
     m_all_measured = false;
-    std::printf("%-22s not measured: %s\n", name.c_str(), why.c_str());
+    std::printf("%-24s not measured: %s\n", name.c_str(), why.c_str());
     std::fflush(stdout);
 }
 
