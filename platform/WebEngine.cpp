@@ -1,5 +1,7 @@
 #include "platform/WebEngine.h"
 
+#include "platform/SharedLibraries.h"
+
 #include <gmodule.h>
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #ifndef MORVANTA_WEBVIEW_MODULE
 #error "MORVANTA_WEBVIEW_MODULE must name the web view module's file"
@@ -42,23 +45,56 @@ std::filesystem::path program_folder()
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 }
 
-// On the linking thread: nothing of GTK here, only the dynamic linker.
+// Closes whatever is still held on the way out, unless kept for the whole run.
+class HeldLibraries {
+public:
+    HeldLibraries() = default;
+    HeldLibraries(const HeldLibraries&) = delete;
+    HeldLibraries& operator=(const HeldLibraries&) = delete;
+    ~HeldLibraries()
+    {
+        for (GModule* library : m_libraries)
+            g_module_close(library);
+    }
+
+    void hold(GModule* library) { m_libraries.push_back(library); }
+    // Kept for the whole run: the views' code lives in them.
+    void keep()
+    {
+        for (GModule* library : m_libraries)
+            g_module_make_resident(library);
+        m_libraries.clear();
+    }
+
+private:
+    std::vector<GModule*> m_libraries;
+};
+
+// On the linking thread: nothing of GTK here, only the dynamic linker. It holds one lock while
+// it loads, which the GUI thread needs too, if only to start a thread. So the engine's many
+// libraries come one at a time, those others need first, each holding that lock a few
+// milliseconds instead of all of them a tenth of a second together. Every symbol is bound
+// here and now, rather than lazily on the GUI thread later.
 Linked link(const std::filesystem::path& module)
 {
+    HeldLibraries held;
+    const std::vector<std::filesystem::path> needed = shared_libraries::needed_by(module);
+    for (auto library = needed.rbegin(); library != needed.rend(); ++library)
+        if (GModule* opened = g_module_open(library->c_str(), G_MODULE_BIND_LOCAL))
+            held.hold(opened);
+
     Linked linked;
-    // Every symbol is bound now, on this thread, rather than lazily on the GUI thread later.
     GModule* library = g_module_open(module.c_str(), G_MODULE_BIND_LOCAL);
+    if (library)
+        held.hold(library);
     gpointer start_engine = nullptr;
     gpointer new_view = nullptr;
     if (!library || !g_module_symbol(library, "morvanta_start_web_engine", &start_engine)
         || !g_module_symbol(library, "morvanta_new_web_view", &new_view)) {
         linked.error = g_module_error();
-        if (library)
-            g_module_close(library);
         return linked;
     }
-    // Kept for the whole run: the views' code lives in it.
-    g_module_make_resident(library);
+    held.keep();
     linked.start_engine = reinterpret_cast<StartEngine>(start_engine);
     linked.new_view = reinterpret_cast<NewView>(new_view);
     return linked;
