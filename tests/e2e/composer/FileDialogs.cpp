@@ -73,6 +73,10 @@ WindowId FileDialogs::wait_dialog(const char* title)
     auto dialog = m_display.find_window_by_name(title, dialog_wait);
     if (!dialog)
         fail(std::string("the dialog \"") + title + "\" did not show");
+    // No window manager gives a new dialog the keyboard here: the keys typed at it must not
+    // depend on where the pointer happens to be or which window last took the focus.
+    XSetInputFocus(m_display.get(), *dialog, RevertToPointerRoot, CurrentTime);
+    XSync(m_display.get(), False);
     // Let GTK finish showing it and give its field the focus.
     testing_support::settle(Milliseconds(300));
     return *dialog;
@@ -90,8 +94,13 @@ void FileDialogs::enter(WindowId dialog, ReplacePrompt prompt)
         m_keyboard.key(XK_Return);
         done = testing_support::wait_until(answered, enter_answer_wait);
     }
-    if (!done)
-        fail("the file dialog did not take Enter");
+    if (!done) {
+        Window focus = None;
+        int revert_to = 0;
+        XGetInputFocus(m_display.get(), &focus, &revert_to);
+        fail("the file dialog (window " + std::to_string(dialog) + ") did not take Enter; the keyboard went to window "
+             + std::to_string(focus));
+    }
 
     if (prompt == ReplacePrompt::NotAsked) {
         if (prompt_window)
