@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <future>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -32,12 +33,14 @@ struct Linked {
     std::string error;
 };
 
-enum class State { Idle, Linking, SettingUp, Ready, Failed };
+enum class State { Idle, Prepared, Linking, SettingUp, Ready, Failed };
 
 // Everything below is the GUI thread's alone.
 State state = State::Idle;
 NewView module_new_view = nullptr;
 std::deque<sigc::slot<void()>> waiting_steps;
+// Kept by the GUI thread, awaited by the linking thread.
+std::promise<void> may_link;
 
 std::filesystem::path program_folder()
 {
@@ -75,10 +78,9 @@ private:
 // libraries come one at a time, those others need first, each holding that lock a few
 // milliseconds instead of all of them a tenth of a second together. Every symbol is bound
 // here and now, rather than lazily on the GUI thread later.
-Linked link(const std::filesystem::path& module)
+Linked link(const std::filesystem::path& module, const std::vector<std::filesystem::path>& needed)
 {
     HeldLibraries held;
-    const std::vector<std::filesystem::path> needed = shared_libraries::needed_by(module);
     for (auto library = needed.rbegin(); library != needed.rend(); ++library)
         if (GModule* opened = g_module_open(library->c_str(), G_MODULE_BIND_LOCAL))
             held.hold(opened);
@@ -132,26 +134,44 @@ gboolean take_linked(gpointer data)
 
 }
 
-void load_in_background()
+void prepare()
 {
     const std::filesystem::path folder = program_folder();
     const std::filesystem::path installed = folder / MORVANTA_WEBVIEW_MODULE_FROM_PROGRAM / MORVANTA_WEBVIEW_MODULE;
     const std::filesystem::path built = folder / MORVANTA_WEBVIEW_MODULE;
     std::error_code error;
-    load_in_background(std::filesystem::exists(installed, error) ? installed : built);
+    prepare(std::filesystem::exists(installed, error) ? installed : built);
 }
 
-void load_in_background(const std::filesystem::path& module)
+void prepare(const std::filesystem::path& module)
 {
     if (state != State::Idle)
         return;
-    state = State::Linking;
+    state = State::Prepared;
     try {
-        // Detached: a program that ends while the module is still being linked needs nothing of it.
-        std::thread([module] { g_idle_add(take_linked, new Linked(link(module))); }).detach();
+        // Detached: a program that ends before the module is linked needs nothing of it.
+        std::thread([module, allowed = may_link.get_future()]() mutable {
+            // Listing needs nothing of this process: ldd runs in its own.
+            const std::vector<std::filesystem::path> needed = shared_libraries::needed_by(module);
+            try {
+                allowed.get();
+            } catch (const std::future_error&) {
+                return; // the program is ending
+            }
+            g_idle_add(take_linked, new Linked(link(module, needed)));
+        }).detach();
     } catch (const std::system_error& error) {
         g_idle_add(take_linked, new Linked { .error = error.what() });
     }
+}
+
+void load_in_background()
+{
+    prepare();
+    if (state != State::Prepared)
+        return;
+    state = State::Linking;
+    may_link.set_value();
 }
 
 bool is_loaded()
@@ -162,7 +182,7 @@ bool is_loaded()
 void when_loaded(const sigc::slot<void()>& step)
 {
     if (state == State::Ready)
-    step();
+        step();
     else if (state != State::Failed)
         waiting_steps.push_back(step);
 }

@@ -9,16 +9,20 @@
 
 // The web engine lives in a module of its own: its libraries take longer to link than the
 // whole window takes to draw. The program has it linked on a thread of its own once its first
-// frame is on the screen, and then sets the engine up on the GUI thread in small steps, one
-// to a main-loop iteration, so that the input that comes meanwhile is handled between them.
+// frame is on the screen (what the module needs is listed while the window is made), and then
+// sets the engine up on the GUI thread in small steps, one to a main-loop iteration, so that
+// the input that comes meanwhile is handled between them.
 namespace platform::web_engine {
 
-// Starts linking the module that the installed program, or the one in the build tree, finds
-// beside itself, and returns at once. Once; when it cannot be linked, the reason goes to stderr
-// and the program goes on without web views.
-void load_in_background();
+// Lists the libraries behind the module that the installed program, or the one in the build
+// tree, finds beside itself, on a thread of its own, and returns at once: that needs nothing of
+// the window and can go on while it is made. Once; when the module cannot be linked later, the
+// reason goes to stderr and the program goes on without web views.
+void prepare();
 // The same with this file; for programs that do not live beside the module.
-void load_in_background(const std::filesystem::path& module);
+void prepare(const std::filesystem::path& module);
+// Lets the prepared module be linked, preparing it first if need be, and returns at once.
+void load_in_background();
 bool is_loaded();
 
 // Runs `step` on the GUI thread: at once when the engine is loaded and set up, otherwise once

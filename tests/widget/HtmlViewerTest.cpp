@@ -29,7 +29,8 @@ protected:
 
     static void load_engine()
     {
-        platform::web_engine::load_in_background(MORVANTA_WEBVIEW_MODULE_FILE);
+        platform::web_engine::prepare(MORVANTA_WEBVIEW_MODULE_FILE);
+        platform::web_engine::load_in_background();
         ASSERT_TRUE(run_until([] { return platform::web_engine::is_loaded(); }, Milliseconds(20'000)));
     }
 
