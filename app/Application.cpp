@@ -58,7 +58,6 @@ int run_application()
     g_set_prgname(config::application_id);
     Gtk::Main toolkit;
     gdk_set_program_class(config::application_id);
-    platform::web_engine::prepare();
     enter_program_folder();
 
     std::unique_ptr<MainWindow> main_window;

@@ -9,15 +9,15 @@
 
 // The web engine lives in a module of its own: its libraries take longer to link than the
 // whole window takes to draw. The program has it linked on a thread of its own once its first
-// frame is on the screen (what the module needs is listed while the window is made), and then
-// sets the engine up on the GUI thread in small steps, one to a main-loop iteration, so that
-// the input that comes meanwhile is handled between them.
+// frame is on the screen, and then sets the engine up on the GUI thread in small steps, one to
+// a main-loop iteration, so that the input that comes meanwhile is handled between them.
 namespace platform::web_engine {
 
 // Lists the libraries behind the module that the installed program, or the one in the build
-// tree, finds beside itself, on a thread of its own, and returns at once: that needs nothing of
-// the window and can go on while it is made. Once; when the module cannot be linked later, the
-// reason goes to stderr and the program goes on without web views.
+// tree, finds beside itself, on a thread of its own, and returns at once; the linking waits for
+// load_in_background. Once; when the module cannot be linked, the reason goes to stderr and the
+// program goes on without web views. (Listed while the window is still being made, the
+// listing took the CPU that the first frame needed: the program prepares only as it loads.)
 void prepare();
 // The same with this file; for programs that do not live beside the module.
 void prepare(const std::filesystem::path& module);
