@@ -3,6 +3,7 @@
 #include "bench/CameraPhoto.h"
 #include "bench/FrameDrawing.h"
 #include "bench/ProcessMemory.h"
+#include "bench/TemporaryFile.h"
 #include "platform/PictureDecoder.h"
 
 #include <jpeglib.h>
@@ -94,18 +95,6 @@ std::optional<double> peak_rise_mib(const char* loader, const std::string& file)
     return read_it && ended_well && rise >= 0 ? std::optional(rise / 1024.0) : std::nullopt;
 }
 
-// The file in a temporary place; its path.
-std::string save_for_children(const std::vector<uint8_t>& file)
-{
-    char path[] = "/tmp/morvanta-bench-photo-XXXXXX";
-    const int descriptor = mkstemp(path);
-    if (descriptor >= 0) {
-        (void)!write(descriptor, file.data(), file.size());
-        close(descriptor);
-    }
-    return path;
-}
-
 }
 
 int measure_peak_rise(const std::string& loader, const std::string& path)
@@ -142,15 +131,14 @@ void add_photo_figures(FigureTable& table, int runs)
             continue;
         // The scaled decode and the frame's image are all the load needs to hold at once.
         const double allowed = (bare_eighth_decode(file) + frame_width * frame_height * 4.0) / (1024 * 1024);
-        const std::string saved = save_for_children(file);
+        const TemporaryFile saved(file);
         Samples our_peak, bare_peak;
-        for (int i = 0; i < runs; ++i) {
-            if (auto rise = peak_rise_mib("bare", saved))
+        for (int i = 0; saved.ready() && i < runs; ++i) {
+            if (auto rise = peak_rise_mib("bare", saved.path()))
                 bare_peak.add(*rise);
-            if (auto rise = peak_rise_mib("ours", saved))
+            if (auto rise = peak_rise_mib("ours", saved.path()))
                 our_peak.add(*rise);
         }
-        std::remove(saved.c_str());
         table.add(std::string(photo.name) + " peak", "MiB", our_peak, bare_peak, { Target::Kind::ValueAtMost, allowed });
     }
 }

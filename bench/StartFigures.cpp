@@ -2,6 +2,7 @@
 
 #include "bench/PageServer.h"
 #include "bench/CameraPhoto.h"
+#include "bench/PhotoDrops.h"
 #include "bench/ProcessMemory.h"
 #include "bench/StartedProgram.h"
 #include "tests/support/ChildProcesses.h"
@@ -42,11 +43,13 @@ Address parse(const std::string& address)
 // The three header plates, at their centres in the window.
 constexpr std::pair<int, int> section_plates[3] { { 43, 39 }, { 115, 39 }, { 187, 39 } };
 constexpr auto switched_after = 400ms;
+constexpr int photo_drops = 50;
 
 struct Run {
     std::optional<double> first_frame; // ms
     std::optional<double> pages_loaded; // ms
     double resident_mib { 0 };
+    std::optional<double> resident_after_photos_mib;
     double web_processes { 0 };
     double web_pss_mib { 0 };
     std::vector<double> section_switches; // ms
@@ -101,9 +104,11 @@ private:
     PageServer m_qqshow;
 };
 
-enum class Sections { Stay, Switch };
+// What our program is put through after its start: the sections in turn, then photos
+// dropped on its frame.
+enum class Use { StartOnly, Full };
 
-Run run(Display* display, const std::vector<std::string>& command, Servers* servers, Sections sections = Sections::Stay)
+Run run(Display* display, const std::vector<std::string>& command, Servers* servers, Use use = Use::StartOnly)
 {
     StartedProgram program(display, command, window_width, window_height, banner_band);
     if (servers)
@@ -121,15 +126,18 @@ Run run(Display* display, const std::vector<std::string>& command, Servers* serv
         result.web_processes += 1;
         result.web_pss_mib += proportional_set_kib(web) / 1024.0;
     }
-    if (sections == Sections::Switch)
+    if (use == Use::Full) {
+        // Ending on the composer, whose frame the photos are dropped on.
         for (int section : { 1, 2, 0 })
             if (auto ms = switch_section(display, program, section))
                 result.section_switches.push_back(*ms);
+        result.resident_after_photos_mib = resident_after_photo_drops(program, photo_drops);
+    }
     return result;
 }
 
 struct Series {
-    Samples first_frame, pages_loaded, resident, web_processes, web_pss, section_switches;
+    Samples first_frame, pages_loaded, resident, resident_after_photos, web_processes, web_pss, section_switches;
 
     void add(const Run& run)
     {
@@ -138,6 +146,8 @@ struct Series {
         if (run.pages_loaded)
             pages_loaded.add(*run.pages_loaded);
         resident.add(run.resident_mib);
+        if (run.resident_after_photos_mib)
+            resident_after_photos.add(*run.resident_after_photos_mib);
         web_processes.add(run.web_processes);
         web_pss.add(run.web_pss_mib);
         for (double ms : run.section_switches)
@@ -155,7 +165,7 @@ void add_start_figures(FigureTable& table, Display* display, const StartSubjects
         // In turn, so that whatever else the machine does weighs on all three alike.
         bare.add(run(display, subjects.bare, nullptr));
         naive.add(run(display, subjects.naive, &servers));
-        ours.add(run(display, subjects.ours, &servers, Sections::Switch));
+        ours.add(run(display, subjects.ours, &servers, Use::Full));
     }
     table.add("start", "ms", ours.first_frame, bare.first_frame, { Target::Kind::RatioAtMost, 1.5 });
     table.add("pages loaded", "ms", ours.pages_loaded, naive.pages_loaded, { Target::Kind::RatioAtMost, 1.0 });
@@ -165,6 +175,12 @@ void add_start_figures(FigureTable& table, Display* display, const StartSubjects
     // The program may hold no more than the naive one, which holds little besides the engine.
     if (!naive.resident.empty())
         table.add("memory start", "MiB", ours.resident, bare.resident, { Target::Kind::ValueAtMost, naive.resident.median() });
+    // Photos come and go: after many, the program holds little more than after its start.
+    if (ours.resident_after_photos.empty())
+        table.missing("memory " + std::to_string(photo_drops) + " photos", "a dropped photo did not load");
+    else
+        table.add("memory " + std::to_string(photo_drops) + " photos", "MiB", ours.resident_after_photos,
+                  bare.resident, { Target::Kind::ValueAtMost, ours.resident.median() * 1.1 });
 }
 
 }

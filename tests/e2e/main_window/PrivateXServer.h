@@ -12,6 +12,9 @@ namespace main_window {
 class PrivateXServer {
 public:
     PrivateXServer(int width, int height);
+    ~PrivateXServer();
+    PrivateXServer(const PrivateXServer&) = delete;
+    PrivateXServer& operator=(const PrivateXServer&) = delete;
 
     // ":N", for DISPLAY.
     const std::string& name() const { return m_name; }
