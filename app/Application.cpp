@@ -4,9 +4,10 @@
 #include "app/MainWindow.h"
 #include "config/BuildConfig.h"
 #include "platform/InterfaceFont.h"
-#include "platform/WebView.h"
+#include "platform/WebEngine.h"
 #include "ui/layout/EmbeddedFiles.h"
 
+#include <glibmm/main.h>
 #include <gtkmm/main.h>
 
 #include <filesystem>
@@ -27,6 +28,25 @@ void enter_program_folder()
     }
 }
 
+// The web engine's libraries take longer to link than the whole window takes to draw, so
+// they come once its first frame is on the screen; the views load their pages from then.
+void load_web_engine_after_first_frame(Gtk::Window& window)
+{
+    static sigc::connection first_draw;
+    first_draw = window.signal_draw().connect(
+        [](const Cairo::RefPtr<Cairo::Context>&) {
+            first_draw.disconnect();
+            Glib::signal_idle().connect_once([] {
+                // Once the X server has drawn all of it, and whatever it asked for since (the
+                // exposures of the child windows) has been drawn too.
+                gdk_display_sync(gdk_display_get_default());
+                Glib::signal_idle().connect_once([] { platform::web_engine::load_in_background(); });
+            });
+            return false;
+        },
+        true);
+}
+
 }
 
 int run_application()
@@ -38,7 +58,6 @@ int run_application()
     g_set_prgname(config::application_id);
     Gtk::Main toolkit;
     gdk_set_program_class(config::application_id);
-    platform::initialise_web_engine();
     enter_program_folder();
 
     std::unique_ptr<MainWindow> main_window;
@@ -54,6 +73,7 @@ int run_application()
     window.centre_on_screen();
     window.signal_created().emit();
     window.signal_hide().connect([] { Gtk::Main::quit(); });
+    load_web_engine_after_first_frame(window);
     window.show();
     window.present();
     Gtk::Main::run();

@@ -1,5 +1,6 @@
 # Installing Morvanta as a desktop program (cmake --install build [--prefix DIR]): the
-# binary, its launcher, icons, AppStream metadata, manual page, copyright and changelog.
+# binary and its web view module, its launcher, icons, AppStream metadata, manual page,
+# copyright and changelog.
 # The files the desktop reads are in desktop/, the Debian documents in packaging/.
 include(GNUInstallDirs)
 
@@ -7,6 +8,9 @@ include(GNUInstallDirs)
 set(MORVANTA_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/morvanta)
 
 install(TARGETS morvanta RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The web view module, a private library that the program finds from its own folder. In a
+# folder of its own below the package's, so that the package does not run ldconfig for it.
+install(TARGETS morvanta_webview LIBRARY DESTINATION ${MORVANTA_MODULE_DIR})
 install(FILES desktop/${MORVANTA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES desktop/${MORVANTA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY desktop/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -1,5 +1,6 @@
 #include "tests/support/ProgramWindow.h"
 
+#include "tests/support/ChildProcesses.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LayoutPictures.h"
 
@@ -39,6 +40,11 @@ bool ProgramWindow::wait_for_window(Milliseconds timeout)
             return found.has_value();
         },
         timeout, Milliseconds(2));
+}
+
+bool ProgramWindow::wait_for_web_views(Milliseconds timeout)
+{
+    return wait_until([this] { return !child_processes(m_process->pid(), "WebKitWebProces").empty(); }, timeout);
 }
 
 void ProgramWindow::require_window(Milliseconds timeout)

@@ -89,6 +89,11 @@ public:
     // pictures do not come.
     [[nodiscard]] bool wait_handled();
 
+    // The web views made: the program links its web engine only once its window is drawn, so
+    // what it holds grows by the engine until then. Waits until its web process runs, which
+    // the views start as they are made. False when it does not in time.
+    [[nodiscard]] bool wait_for_web_views(Milliseconds timeout = start_timeout);
+
 private:
     const XDisplay& m_display;
     Pointer m_pointer;

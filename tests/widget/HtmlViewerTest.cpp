@@ -1,8 +1,9 @@
-// The web view control shows the last address it was given, also when that came while its
-// engine was still starting for the first.
+// The web view control shows the last address it was given, also when that came before the
+// web engine was loaded or while its view was still starting for the first.
 
 #include "tests/support/LocalHttpServer.h"
 #include "tests/widget/WidgetTest.h"
+#include "platform/WebEngine.h"
 #include "ui/controls/HtmlViewer.h"
 
 #include <vector>
@@ -24,6 +25,13 @@ protected:
     {
         make_window(200, 150);
         show_window();
+    }
+
+    static void load_engine()
+    {
+        platform::web_engine::prepare(MORVANTA_WEBVIEW_MODULE_FILE);
+        platform::web_engine::load_in_background();
+        ASSERT_TRUE(run_until([] { return platform::web_engine::is_loaded(); }, Milliseconds(20'000)));
     }
 
     // A new view in place of the last, its engine not started yet.
@@ -51,6 +59,7 @@ protected:
 // whatever moment, is the one loaded and shown.
 TEST_F(HtmlViewerLoads, AnAddressGivenWhileTheEngineStartsIsShown)
 {
+    load_engine();
     std::vector<int> lost_after; // ms
     for (int delay = 0; delay <= 200; delay += 10) {
         make_view();
@@ -66,6 +75,7 @@ TEST_F(HtmlViewerLoads, AnAddressGivenWhileTheEngineStartsIsShown)
 // Once running, each new address replaces the page at once, also while the last still loads.
 TEST_F(HtmlViewerLoads, EachLaterAddressReplacesThePage)
 {
+    load_engine();
     make_view();
     view->set_address(address("/red"));
     ASSERT_TRUE(shows(red));
@@ -73,6 +83,21 @@ TEST_F(HtmlViewerLoads, EachLaterAddressReplacesThePage)
     view->set_address(address("/green"));
     EXPECT_TRUE(shows(green));
     view->set_address(address("/blue"));
+    EXPECT_TRUE(shows(blue));
+}
+
+// The control is there before the engine; the last address given until the engine is loaded
+// is the one its view loads then.
+TEST_F(HtmlViewerLoads, AViewMadeBeforeTheEngineLoadsShowsTheLastAddressGivenOnceItIs)
+{
+    if (platform::web_engine::is_loaded())
+        GTEST_SKIP() << "the engine was loaded by an earlier test of this process";
+    make_view();
+    view->set_address(address("/red"));
+    view->set_address(address("/blue"));
+    EXPECT_EQ(view->address(), address("/blue"));
+    EXPECT_NE(pixel(*view, 100, 75), blue);
+    load_engine();
     EXPECT_TRUE(shows(blue));
 }
 

@@ -3,6 +3,7 @@
 // takes effect when its page becomes current.
 
 #include "tests/widget/WidgetTest.h"
+#include "ui/controls/EditBox.h"
 #include "ui/controls/PageControl.h"
 #include "ui/controls/PicBtn.h"
 #include "ui/controls/ShapeBox.h"
@@ -175,6 +176,31 @@ TEST_F(PageControlTest, OverlappingSiblingsOnAPageShownLaterKeepTheirStacking)
         pages->set_current_page(0);
         EXPECT_EQ(pixel(*pages, 80, 50), page_colour);
     }
+}
+
+}
+
+namespace {
+
+// An edit box on a page that is not current, never laid out, widens the area GTK lets the
+// page control draw on up to the window's corner; the page control still paints its own
+// rectangle only, and the window around it keeps its picture.
+TEST_F(PageControlTest, PaintsOnlyItsOwnRectangle)
+{
+    make_window(300, 200);
+    window().set_background_picture(solid_image(300, 200, yellow));
+    pages = Gtk::manage(new ui::PageControl("pages", 240, 160, 2));
+    pages->show();
+    client().add_child(*pages, 30, 20);
+    auto* edit = Gtk::manage(new ui::EditBox("edit", 121, 20));
+    edit->show();
+    pages->add_page_child(*edit, 1, 100, 120);
+    pages->set_current_page(0);
+    show_window();
+
+    EXPECT_EQ(pixel(*pages, 120, 80), page_colour);
+    for (const Point outside : { Point { 10, 10 }, Point { 100, 10 }, Point { 10, 100 }, Point { 285, 190 } })
+        EXPECT_EQ(pixel(client(), outside.x, outside.y), yellow) << outside.x << ", " << outside.y;
 }
 
 }

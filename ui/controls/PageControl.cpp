@@ -28,8 +28,11 @@ void PageControl::set_current_page(int page)
 
 bool PageControl::on_draw(const Cairo::RefPtr<Cairo::Context>& cr)
 {
+    // Its own rectangle only: GTK lets it draw on the area of its children too, and a child
+    // on a page not yet shown, never laid out, stretches that area to the window's corner.
     platform::set_source(cr, platform::dialog_face_colour);
-    cr->paint();
+    cr->rectangle(0, 0, width(), height());
+    cr->fill();
     return Control::on_draw(cr);
 }
 

@@ -38,8 +38,11 @@ std::optional<WindowId> transient_of(const testing_support::XDisplay& display, W
     std::optional<WindowId> found;
     for (unsigned int i = 0; i < count && !found; ++i) {
         Window owner = None;
+        XWindowAttributes attributes {};
+        // Not the name field's completion list: that is a popup, past the window manager.
         if (XGetTransientForHint(display.get(), children[i], &owner) && owner == parent
-            && display.is_viewable(children[i]))
+            && display.is_viewable(children[i]) && XGetWindowAttributes(display.get(), children[i], &attributes)
+            && !attributes.override_redirect)
             found = children[i];
     }
     if (children)

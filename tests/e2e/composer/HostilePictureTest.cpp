@@ -218,6 +218,7 @@ TEST_P(HostilePicture, ShowsWhatItHoldsAnswersAtOnceAndKeepsNoMemory)
     const HostileFile& hostile = GetParam();
     hostile.write(file("hostile"));
     const pid_t pid = app.process().pid();
+    ASSERT_TRUE(app.window().wait_for_web_views());
     ASSERT_TRUE(app.window().wait_handled());
     reset_peak(pid);
     const Memory before = memory_of(pid);

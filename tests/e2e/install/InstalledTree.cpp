@@ -12,6 +12,7 @@ std::set<std::string> expected_files()
     const std::string id = MORVANTA_APP_ID;
     std::set<std::string> files {
         "bin/morvanta",
+        std::string(MORVANTA_INSTALL_LIBDIR) + "/morvanta/modules/webview.so",
         "share/applications/" + id + ".desktop",
         "share/metainfo/" + id + ".metainfo.xml",
         "share/icons/hicolor/scalable/apps/" + id + ".svg",

@@ -60,7 +60,7 @@ std::filesystem::path shared_data_without_applications(const std::filesystem::pa
 
 }
 
-ServedProgram::ServedProgram(const Sites& sites, DefaultBrowser default_browser)
+ServedProgram::ServedProgram(const Sites& sites, DefaultBrowser default_browser, const std::filesystem::path& program)
     : m_qqshow(serve(MORVANTA_LOCAL_QQSHOW_PORT, sites.qqshow, sites.qqshow_hanging))
     , m_portal(serve(MORVANTA_LOCAL_PORTAL_PORT, sites.portal))
     , m_trading(serve(MORVANTA_LOCAL_TRADING_PORT, {}))
@@ -69,7 +69,7 @@ ServedProgram::ServedProgram(const Sites& sites, DefaultBrowser default_browser)
     const Environment environment = default_browser == DefaultBrowser::Recording
         ? m_browser.environment()
         : Environment { { "XDG_DATA_DIRS", shared_data_without_applications(m_shared_data.path()).string() } };
-    m_program = std::make_unique<ProgramWindow>(m_display, environment, MORVANTA_LOCAL_BINARY);
+    m_program = std::make_unique<ProgramWindow>(m_display, environment, program);
     m_program->require_window(long_wait);
     // Every test starts from both views' first pages, so that what it counts is its own.
     if (!m_qqshow->wait_for_request(start_target, long_wait) || !m_portal->wait_for_request(banner_target, long_wait))

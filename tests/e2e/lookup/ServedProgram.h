@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,13 +36,14 @@ struct Sites {
 // Whether the desktop has a default browser, the recording one, or none at all.
 enum class DefaultBrowser { Recording, None };
 
-// The local build of the program (MORVANTA_LOCAL_BINARY), driven through ProgramWindow, with
-// a server of its own on each of its four hosts and a recording default browser. On
-// construction it is started, its window found, and both views have asked for their first
-// pages; it is killed on destruction.
+// The local build of the program (MORVANTA_LOCAL_BINARY, or a copy of it installed elsewhere),
+// driven through ProgramWindow, with a server of its own on each of its four hosts and a
+// recording default browser. On construction it is started, its window found, and both views
+// have asked for their first pages; it is killed on destruction.
 class ServedProgram {
 public:
-    explicit ServedProgram(const Sites& sites, DefaultBrowser default_browser = DefaultBrowser::Recording);
+    explicit ServedProgram(const Sites& sites, DefaultBrowser default_browser = DefaultBrowser::Recording,
+                           const std::filesystem::path& program = MORVANTA_LOCAL_BINARY);
 
     testing_support::LocalHttpServer& qqshow() { return *m_qqshow; }
     testing_support::LocalHttpServer& portal() { return *m_portal; }

@@ -122,6 +122,14 @@ const std::vector<DragCase>& drag_cases()
 
 }
 
+// The web engine is linked and set up while the window is already on the screen: drags by
+// the title, one after another from the first frame on, each move the window all the same.
+TEST_F(WindowMove, DragsFromTheFirstFrameOnMoveTheWindowWhileTheWebViewsAreMade)
+{
+    for (int drag = 0; drag < 6; ++drag)
+        EXPECT_TRUE(drag_moves({ 100, 12 }, true)) << "drag " << drag;
+}
+
 TEST_F(WindowMove, ThePressedPlaceDecidesWhetherTheWindowFollows)
 {
     int section = 0;

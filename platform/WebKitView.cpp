@@ -1,4 +1,4 @@
-#include "platform/WebView.h"
+#include "platform/WebKitView.h"
 
 #include "platform/BrowserWindow.h"
 
@@ -30,12 +30,7 @@ GtkWidget* new_view()
 
 }
 
-void initialise_web_engine()
-{
-    webkit_web_context_get_default();
-}
-
-WebView::WebView()
+WebKitView::WebKitView()
 {
     GtkWidget* view = new_view();
     WebKitSettings* settings = webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view));
@@ -53,20 +48,14 @@ WebView::WebView()
     m_widget = Gtk::manage(Glib::wrap(view));
 }
 
-WebView::~WebView()
+WebKitView::~WebKitView()
 {
     g_signal_handlers_disconnect_by_data(m_view, this);
     g_object_unref(m_view);
 }
 
-WebKitWebView* WebView::view() const
+void WebKitView::navigate(const std::string& address)
 {
-    return m_view;
-}
-
-void WebView::navigate(const std::string& address)
-{
-    m_address = address;
     // A second load asked for while the first still waits for its web process to start is
     // lost by the engine together with the first, and the view stays blank: hold it until
     // the first has begun.
@@ -76,10 +65,10 @@ void WebView::navigate(const std::string& address)
     }
     if (m_engine == Engine::Idle)
         m_engine = Engine::Starting;
-    webkit_web_view_load_uri(view(), address.c_str());
+    webkit_web_view_load_uri(m_view, address.c_str());
 }
 
-void WebView::engine_running()
+void WebKitView::engine_running()
 {
     if (m_engine != Engine::Starting)
         return;
@@ -87,24 +76,24 @@ void WebView::engine_running()
     if (m_held) {
         const std::string address = *m_held;
         m_held.reset();
-        webkit_web_view_load_uri(view(), address.c_str());
+        webkit_web_view_load_uri(m_view, address.c_str());
     }
 }
 
-void WebView::on_load_event(WebKitWebView*, int, gpointer self)
+void WebKitView::on_load_event(WebKitWebView*, int, gpointer self)
 {
-    static_cast<WebView*>(self)->engine_running();
+    static_cast<WebKitView*>(self)->engine_running();
 }
 
-gboolean WebView::on_load_failed(WebKitWebView*, int, char*, GError*, gpointer self)
+gboolean WebKitView::on_load_failed(WebKitWebView*, int, char*, GError*, gpointer self)
 {
-    static_cast<WebView*>(self)->engine_running();
+    static_cast<WebKitView*>(self)->engine_running();
     return FALSE;
 }
 
-void WebView::on_process_ended(WebKitWebView*, int, gpointer self)
+void WebKitView::on_process_ended(WebKitWebView*, int, gpointer self)
 {
-    static_cast<WebView*>(self)->engine_running();
+    static_cast<WebKitView*>(self)->engine_running();
 }
 
 }
