@@ -42,10 +42,14 @@ std::deque<sigc::slot<void()>> waiting_steps;
 // Kept by the GUI thread, awaited by the linking thread.
 std::promise<void> may_link;
 
-std::filesystem::path program_folder()
+// The module the installed program finds below its library folder, or else the one beside
+// the program in the build tree.
+std::filesystem::path module_of_program()
 {
     std::error_code error;
-    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    const std::filesystem::path installed = folder / MORVANTA_WEBVIEW_MODULE_FROM_PROGRAM / MORVANTA_WEBVIEW_MODULE;
+    return std::filesystem::exists(installed, error) ? installed : folder / MORVANTA_WEBVIEW_MODULE;
 }
 
 // Closes whatever is still held on the way out, unless kept for the whole run.
@@ -134,15 +138,6 @@ gboolean take_linked(gpointer data)
 
 }
 
-void prepare()
-{
-    const std::filesystem::path folder = program_folder();
-    const std::filesystem::path installed = folder / MORVANTA_WEBVIEW_MODULE_FROM_PROGRAM / MORVANTA_WEBVIEW_MODULE;
-    const std::filesystem::path built = folder / MORVANTA_WEBVIEW_MODULE;
-    std::error_code error;
-    prepare(std::filesystem::exists(installed, error) ? installed : built);
-}
-
 void prepare(const std::filesystem::path& module)
 {
     if (state != State::Idle)
@@ -167,7 +162,8 @@ void prepare(const std::filesystem::path& module)
 
 void load_in_background()
 {
-    prepare();
+    if (state == State::Idle)
+        prepare(module_of_program());
     if (state != State::Prepared)
         return;
     state = State::Linking;

@@ -13,15 +13,13 @@
 // a main-loop iteration, so that the input that comes meanwhile is handled between them.
 namespace platform::web_engine {
 
-// Lists the libraries behind the module that the installed program, or the one in the build
-// tree, finds beside itself, on a thread of its own, and returns at once; the linking waits for
-// load_in_background. Once; when the module cannot be linked, the reason goes to stderr and the
-// program goes on without web views. (Listed while the window is still being made, the
-// listing took the CPU that the first frame needed: the program prepares only as it loads.)
-void prepare();
-// The same with this file; for programs that do not live beside the module.
+// Lists the libraries behind the module in this file on a thread of its own and returns at
+// once; the linking waits for load_in_background. Once; when the module cannot be linked, the
+// reason goes to stderr and the program goes on without web views. For programs that do not
+// live beside the module.
 void prepare(const std::filesystem::path& module);
-// Lets the prepared module be linked, preparing it first if need be, and returns at once.
+// Has the module linked, the one the installed program, or the one in the build tree, finds
+// beside itself unless another was prepared, and returns at once.
 void load_in_background();
 bool is_loaded();
 
