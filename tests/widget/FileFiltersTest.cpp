@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using Filters = std::vector<std::pair<std::string, std::vector<std::string>>>;
@@ -69,9 +71,9 @@ TEST(PictureDialogFilters, TheSecondListsEveryKindThatLoads)
     EXPECT_EQ((std::vector<std::string> { "*.jpg", "*.bmp" }), filters[0].patterns);
 
     auto listed = [&](const std::string& name) {
-        const std::string lower = g_ascii_strdown(name.c_str(), -1);
+        const std::unique_ptr<gchar, decltype(&g_free)> lower(g_ascii_strdown(name.c_str(), -1), &g_free);
         for (const auto& pattern : filters[1].patterns) {
-            if (g_pattern_match_simple(pattern.c_str(), lower.c_str()))
+            if (g_pattern_match_simple(pattern.c_str(), lower.get()))
                 return true;
         }
         return false;

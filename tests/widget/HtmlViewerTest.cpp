@@ -10,6 +10,16 @@
 
 using namespace widget_testing;
 
+#ifdef __SANITIZE_ADDRESS__
+// LeakSanitizer's look for leaks at exit stops every thread of the process, and its tracer
+// crashes on those of the web engine. A test process that has loaded the engine goes without
+// that look; AddressSanitizer's other checks stay on, and every other test keeps it.
+extern "C" int __lsan_is_turned_off()
+{
+    return platform::web_engine::is_loaded() ? 1 : 0;
+}
+#endif
+
 namespace {
 
 testing_support::HttpRoute page_of(Colour colour)
@@ -37,8 +47,10 @@ protected:
     // A new view in place of the last, its engine not started yet.
     void make_view()
     {
-        if (view)
+        if (view) {
             client().remove(*view);
+            delete view; // no longer its container's to delete
+        }
         view = Gtk::manage(new ui::HtmlViewer("view", 200, 150));
         view->show();
         client().add_child(*view, 0, 0);

@@ -6,6 +6,8 @@
 #include "ui/controls/PicBtn.h"
 #include "ui/controls/ShapeBox.h"
 
+#include <vector>
+
 using namespace widget_testing;
 
 namespace {
@@ -72,6 +74,25 @@ TEST_F(Stacking, ASiblingShownLaterStaysInItsPlaceOfTheStack)
     click(at(*second.button, 10, 10));
     EXPECT_EQ(first.clicks, 2);
     EXPECT_EQ(second.clicks, 0);
+}
+
+TEST_F(Stacking, AChildTakenOutLeavesTheStack)
+{
+    make_window(300, 200);
+    Plate first("first", 100, 100, red);
+    Plate second("second", 100, 100, blue);
+    client().add_child(*first.button, 20, 20);
+    client().add_child(*second.button, 60, 60);
+    show_window();
+    ASSERT_EQ(pixel(*second.button, 10, 10), red);
+
+    client().remove(*first.button);
+    EXPECT_EQ(first.button->parent_control(), nullptr);
+    EXPECT_EQ(client().children(), std::vector<ui::Control*> { second.button });
+    EXPECT_EQ(pixel(*second.button, 10, 10), blue);
+    click(at(*second.button, 10, 10));
+    EXPECT_EQ(second.clicks, 1);
+    delete first.button; // no longer its container's to delete
 }
 
 // A child larger than its parent, at a place inside it or far to the top left of it.

@@ -60,6 +60,13 @@ void Control::add_child(Control& child, int x, int y)
     put(child, x, y);
 }
 
+void Control::on_remove(Gtk::Widget* widget)
+{
+    if (auto* child = dynamic_cast<Control*>(widget); child && std::erase(m_children, child) > 0)
+        child->m_parent = nullptr;
+    Gtk::Fixed::on_remove(widget);
+}
+
 std::pair<int, int> Control::place_in_window() const
 {
     int x = 0;

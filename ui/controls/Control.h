@@ -106,6 +106,8 @@ protected:
     bool on_motion_notify_event(GdkEventMotion* event) override;
     // Draws the children from the bottom of the stack up: the one added first, last.
     bool on_draw(const Cairo::RefPtr<Cairo::Context>& cr) override;
+    // A child taken out leaves the stack, the drawing and the focus order with it.
+    void on_remove(Gtk::Widget* widget) override;
 
     // The focus mark, over whatever the control has drawn: only while it has the focus and
     // the keyboard has been used in the window, so a mouse user never sees one.
