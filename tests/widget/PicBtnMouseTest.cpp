@@ -163,6 +163,23 @@ TEST_F(PicBtnMouse, PressOnOneTwoStateButtonAndReleaseOverAnotherClicksOnlyTheOt
     EXPECT_TRUE(right->control->is_checked());
 }
 
+// The button has not let go of the mouse yet when the release comes, so the window system
+// hands the release to it; it goes to the button under the pointer all the same.
+TEST_F(PicBtnMouse, AReleaseOverAnotherButtonBeforeThePressIsHandledClicksTheOther)
+{
+    build(Mode::TwoState, Mode::TwoState);
+    move_to(middle_of(*left));
+    drag_while_busy(middle_of(*left), middle_of(*right));
+    EXPECT_EQ(left->clicks, 0);
+    EXPECT_EQ(right->clicks, 1);
+    EXPECT_TRUE(right->control->is_checked());
+
+    // Released off every button: nothing flips.
+    drag_while_busy(middle_of(*right), beside(*right));
+    EXPECT_EQ(left->clicks, 0);
+    EXPECT_EQ(right->clicks, 1);
+}
+
 TEST_F(PicBtnMouse, AClickHandlerThatWritesCheckedHasTheLastWord)
 {
     build(Mode::TwoState, Mode::TwoState);

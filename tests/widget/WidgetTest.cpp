@@ -87,6 +87,12 @@ void WidgetTest::move_to(Point point)
     process_events();
 }
 
+void WidgetTest::drag_while_busy(Point from, Point to)
+{
+    m_pointer.drag(from, to);
+    process_events();
+}
+
 void WidgetTest::press(unsigned button)
 {
     m_pointer.press(button);

@@ -64,6 +64,9 @@ protected:
     void press(unsigned button = 1);
     void release(unsigned button = 1);
     void click(Point point, unsigned button = 1);
+    // A press at `from`, moves to `to` and a release there, all made before the toolkit
+    // handles any of them, as while the program is busy; then it handles them.
+    void drag_while_busy(Point from, Point to);
 
     testing_support::XDisplay m_x;
 
