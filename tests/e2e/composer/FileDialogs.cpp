@@ -6,6 +6,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -26,6 +28,14 @@ constexpr Milliseconds dialog_wait { 15'000 };
 // has not answered by then, Enter is pressed again.
 constexpr Milliseconds enter_answer_wait { 3'000 };
 constexpr int enter_attempts = 5;
+// A dialog whose look stays the same for a step has handled what came before and drawn
+// its answer; a busy program (under the sanitizers, say) may take long for that.
+constexpr Milliseconds look_step { 150 };
+constexpr Milliseconds look_wait { 10'000 };
+// Times a path is typed into an open dialog before it counts as deaf to it, and Enters
+// pressed after each.
+constexpr int path_attempts = 3;
+constexpr int enters_per_path = 2;
 
 // A window that GTK shows over `parent`, such as the replace prompt over a save dialog.
 std::optional<WindowId> transient_of(const testing_support::XDisplay& display, WindowId parent)
@@ -82,22 +92,52 @@ WindowId FileDialogs::wait_dialog(const char* title)
     XSync(m_display.get(), False);
     // Let GTK finish showing it and give its field the focus.
     testing_support::settle(Milliseconds(300));
+    wait_settled(*dialog);
     return *dialog;
+}
+
+void FileDialogs::wait_settled(WindowId dialog) const
+{
+    const auto screen = m_display.geometry(m_display.root());
+    const auto deadline = std::chrono::steady_clock::now() + look_wait;
+    std::optional<testing_support::ScreenImage> last;
+    while (screen && std::chrono::steady_clock::now() < deadline) {
+        const auto geometry = m_display.geometry(dialog);
+        if (!geometry)
+            return;
+        // What of it lies on the screen: a test may have moved it partly off.
+        const int left = std::max(geometry->x, 0);
+        const int top = std::max(geometry->y, 0);
+        const int right = std::min(geometry->x + geometry->width, screen->width);
+        const int bottom = std::min(geometry->y + geometry->height, screen->height);
+        if (right <= left || bottom <= top)
+            return;
+        testing_support::ScreenImage look = testing_support::grab(m_display, left, top, right - left, bottom - top);
+        if (last && last->pixels() == look.pixels())
+            return;
+        last = std::move(look);
+        testing_support::settle(look_step);
+    }
+}
+
+bool FileDialogs::press_enter(WindowId dialog, std::optional<WindowId>& prompt_window, int times)
+{
+    auto answered = [&] {
+        prompt_window = transient_of(m_display, dialog);
+        return prompt_window || !m_display.is_viewable(dialog);
+    };
+    for (int attempt = 0; attempt < times; ++attempt) {
+        m_keyboard.key(XK_Return);
+        if (testing_support::wait_until(answered, enter_answer_wait))
+            return true;
+    }
+    return false;
 }
 
 void FileDialogs::enter(WindowId dialog, ReplacePrompt prompt)
 {
     std::optional<WindowId> prompt_window;
-    auto answered = [&] {
-        prompt_window = transient_of(m_display, dialog);
-        return prompt_window || !m_display.is_viewable(dialog);
-    };
-    bool done = false;
-    for (int attempt = 0; attempt < enter_attempts && !done; ++attempt) {
-        m_keyboard.key(XK_Return);
-        done = testing_support::wait_until(answered, enter_answer_wait);
-    }
-    if (!done) {
+    if (!press_enter(dialog, prompt_window, enter_attempts)) {
         Window focus = None;
         int revert_to = 0;
         XGetInputFocus(m_display.get(), &focus, &revert_to);
@@ -136,12 +176,27 @@ void FileDialogs::escape(WindowId dialog)
 void FileDialogs::open_file(const std::filesystem::path& path)
 {
     const WindowId dialog = wait_dialog(open_title);
-    m_keyboard.key_combo({ XK_Control_L, XK_l });
-    // The location field is made and focused on Ctrl+L; keys typed at once may miss it.
-    testing_support::settle(Milliseconds(300));
-    m_keyboard.key_combo({ XK_Control_L, XK_a });
-    m_keyboard.type_text(path.string());
-    enter(dialog, ReplacePrompt::NotAsked);
+    // Keys typed while a busy program is still making the location field go astray, and the
+    // field then holds a path that lost its start ("/morvanta-test-…/photo.jpg" was seen): the
+    // dialog stays, or tells of a missing file in a box of its own. The box is closed and
+    // the path typed anew.
+    for (int attempt = 0; attempt < path_attempts; ++attempt) {
+        m_keyboard.key_combo({ XK_Control_L, XK_l });
+        // The location field is made and focused on Ctrl+L; keys typed at once may miss it.
+        testing_support::settle(Milliseconds(300));
+        wait_settled(dialog);
+        m_keyboard.key_combo({ XK_Control_L, XK_a });
+        m_keyboard.type_text(path.string());
+        std::optional<WindowId> error_box;
+        if (press_enter(dialog, error_box, enters_per_path) && !error_box)
+            return;
+        if (error_box) {
+            m_keyboard.key(XK_Escape);
+            if (!m_display.wait_unmapped(*error_box, dialog_wait))
+                fail("Escape did not close the open dialog's error box");
+        }
+    }
+    fail("the open dialog did not open " + path.string());
 }
 
 void FileDialogs::save_file(const std::filesystem::path& path, ReplacePrompt prompt)

@@ -4,6 +4,7 @@
 #include "tests/support/XDisplay.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace composer_e2e {
@@ -42,6 +43,11 @@ public:
 
 private:
     testing_support::WindowId wait_dialog(const char* title);
+    // Waits until the dialog looks the same twice in a row.
+    void wait_settled(testing_support::WindowId dialog) const;
+    // Presses Enter, up to `times` times, until the dialog closes or shows a box of its own,
+    // which it gives back; false when it did neither.
+    bool press_enter(testing_support::WindowId dialog, std::optional<testing_support::WindowId>& box, int times);
     void enter(testing_support::WindowId dialog, ReplacePrompt prompt);
     void escape(testing_support::WindowId dialog);
     [[noreturn]] void fail(const std::string& what) const;
