@@ -123,6 +123,29 @@ INSTANTIATE_TEST_SUITE_P(Targets, DragByBody,
 
 class BodyPress : public WidgetTest { };
 
+// The program was busy: the pointer was pressed, moved and released before the press was
+// handled. The window goes where the drag ended.
+TEST_F(BodyPress, ADragOverBeforeThePressIsHandledMovesTheWindowWhereItEnded)
+{
+    make_window(300, 200);
+    show_window();
+    const auto before = m_x.geometry(window_id());
+    ASSERT_TRUE(before);
+    const Point start = at(client(), 20, 20);
+    move_to(start);
+    drag_while_busy(start, { start.x + 30, start.y + 20 });
+    EXPECT_TRUE(run_until([&] {
+        const auto now = m_x.geometry(window_id());
+        return now && now->x == before->x + 30 && now->y == before->y + 20;
+    })) << "the window did not go where the drag ended";
+
+    // A click handled late moves nothing.
+    const auto moved = m_x.geometry(window_id());
+    drag_while_busy({ start.x + 30, start.y + 20 }, { start.x + 30, start.y + 20 });
+    process_events();
+    EXPECT_EQ(m_x.geometry(window_id()), moved);
+}
+
 TEST_F(BodyPress, OnlyTheLeftButtonMovesTheWindow)
 {
     make_window(300, 200);

@@ -141,14 +141,28 @@ bool Control::move_window_with(const GdkEventButton* event)
     auto* toplevel = dynamic_cast<Gtk::Window*>(get_toplevel());
     if (!toplevel)
         return false;
-    // A press handled late, when the button is already up again, is a click: a move
-    // started now would wait for a release that has already gone and follow the pointer.
+    // A press handled late, when the button is already up again: the drag is over. A move
+    // started now would wait for a release that has already gone and follow the pointer, so
+    // the window goes at once where it would have followed the pointer to (nowhere, for a
+    // click).
+    const auto pointer = get_display()->get_default_seat()->get_pointer();
     Gdk::ModifierType buttons {};
     int x = 0;
     int y = 0;
-    get_window()->get_device_position(get_display()->get_default_seat()->get_pointer(), x, y, buttons);
-    if ((buttons & Gdk::BUTTON1_MASK) == Gdk::ModifierType {})
+    get_window()->get_device_position(pointer, x, y, buttons);
+    if ((buttons & Gdk::BUTTON1_MASK) == Gdk::ModifierType {}) {
+        int pointer_x = 0;
+        int pointer_y = 0;
+        pointer->get_position(pointer_x, pointer_y);
+        int left = 0;
+        int top = 0;
+        toplevel->get_position(left, top);
+        const int dx = pointer_x - static_cast<int>(event->x_root);
+        const int dy = pointer_y - static_cast<int>(event->y_root);
+        if (dx != 0 || dy != 0)
+            toplevel->move(left + dx, top + dy);
         return true;
+    }
     toplevel->begin_move_drag(static_cast<int>(event->button), static_cast<int>(event->x_root),
                               static_cast<int>(event->y_root), event->time);
     return true;
