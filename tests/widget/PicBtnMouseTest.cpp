@@ -163,13 +163,14 @@ TEST_F(PicBtnMouse, PressOnOneTwoStateButtonAndReleaseOverAnotherClicksOnlyTheOt
     EXPECT_TRUE(right->control->is_checked());
 }
 
-// The button has not let go of the mouse yet when the release comes, so the window system
-// hands the release to it; it goes to the button under the pointer all the same.
+// The button has not let go of the mouse yet when the release comes, so the toolkit hands
+// the release to it; it goes to the button under the release all the same, wherever the
+// pointer has gone since.
 TEST_F(PicBtnMouse, AReleaseOverAnotherButtonBeforeThePressIsHandledClicksTheOther)
 {
     build(Mode::TwoState, Mode::TwoState);
     move_to(middle_of(*left));
-    drag_while_busy(middle_of(*left), middle_of(*right));
+    drag_while_busy(middle_of(*left), middle_of(*right), beside(*left));
     EXPECT_EQ(left->clicks, 0);
     EXPECT_EQ(right->clicks, 1);
     EXPECT_TRUE(right->control->is_checked());

@@ -87,9 +87,11 @@ void WidgetTest::move_to(Point point)
     process_events();
 }
 
-void WidgetTest::drag_while_busy(Point from, Point to)
+void WidgetTest::drag_while_busy(Point from, Point to, std::optional<Point> moved_on_to)
 {
     m_pointer.drag(from, to);
+    if (moved_on_to)
+        m_pointer.move_to(moved_on_to->x, moved_on_to->y);
     process_events();
 }
 

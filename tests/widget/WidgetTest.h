@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace widget_testing {
@@ -64,9 +65,10 @@ protected:
     void press(unsigned button = 1);
     void release(unsigned button = 1);
     void click(Point point, unsigned button = 1);
-    // A press at `from`, moves to `to` and a release there, all made before the toolkit
-    // handles any of them, as while the program is busy; then it handles them.
-    void drag_while_busy(Point from, Point to);
+    // A press at `from`, moves to `to` and a release there, and then a move on to
+    // `moved_on_to` if given, all made before the toolkit handles any of them, as while the
+    // program is busy; then it handles them.
+    void drag_while_busy(Point from, Point to, std::optional<Point> moved_on_to = std::nullopt);
 
     testing_support::XDisplay m_x;
 

@@ -78,6 +78,21 @@ std::pair<int, int> Control::place_in_window() const
     return { x, y };
 }
 
+Control& Control::control_at(int x, int y)
+{
+    for (Control* child : m_children) {
+        const int child_x = x - child->m_x;
+        const int child_y = y - child->m_y;
+        if (!child->get_visible() || !child->is_enabled() || child_x < 0 || child_y < 0 || child_x >= child->m_width
+            || child_y >= child->m_height)
+            continue;
+        if (const auto shape = child->input_shape(); shape && !shape->contains(child_x, child_y))
+            continue;
+        return child->control_at(child_x, child_y);
+    }
+    return *this;
+}
+
 bool Control::is_shown() const
 {
     for (const Gtk::Widget* w = this; w; w = w->get_parent()) {
@@ -166,6 +181,33 @@ bool Control::move_window_with(const GdkEventButton* event)
     toplevel->begin_move_drag(static_cast<int>(event->button), static_cast<int>(event->x_root),
                               static_cast<int>(event->y_root), event->time);
     return true;
+}
+
+void Control::hand_on_release(const GdkEventButton* event)
+{
+    if (event->send_event)
+        return;
+    Control* top = this;
+    while (top->m_parent)
+        top = top->m_parent;
+    int origin_x = 0;
+    int origin_y = 0;
+    if (!top->get_realized())
+        return;
+    top->get_window()->get_origin(origin_x, origin_y);
+    Control& target = top->control_at(static_cast<int>(event->x_root) - origin_x,
+                                      static_cast<int>(event->y_root) - origin_y);
+    if (&target == this || !target.get_realized())
+        return;
+    target.get_window()->get_origin(origin_x, origin_y);
+    GdkEvent* handed = gdk_event_copy(reinterpret_cast<const GdkEvent*>(event));
+    g_object_unref(handed->button.window);
+    handed->button.window = GDK_WINDOW(g_object_ref(target.get_window()->gobj()));
+    handed->button.x = event->x_root - origin_x;
+    handed->button.y = event->y_root - origin_y;
+    handed->button.send_event = TRUE;
+    target.event(handed);
+    gdk_event_free(handed);
 }
 
 void Control::get_preferred_width_vfunc(int& minimum, int& natural) const

@@ -41,6 +41,10 @@ public:
     // Where the control's top-left corner lies in the top-level window, from the places
     // of the layout, so also while the control or an ancestor is hidden.
     std::pair<int, int> place_in_window() const;
+    // The control that takes a press at (x, y) of this one, as the window system routes
+    // it: the first-added shown and enabled child whose input shape holds the point, and
+    // within it the same again; this control when no child does.
+    Control& control_at(int x, int y);
 
     // Shown only when the control and every ancestor of it are shown.
     bool is_shown() const;
@@ -86,6 +90,9 @@ protected:
     // Hands a left-button press to the window system's move loop for the top-level
     // window, as a press on a title bar would be. Returns true when it did.
     bool move_window_with(const GdkEventButton* event);
+    // Hands a release that came to this control only because the toolkit still held the
+    // mouse for it on to the control under the release, once.
+    void hand_on_release(const GdkEventButton* event);
 
     void get_preferred_width_vfunc(int& minimum, int& natural) const override;
     void get_preferred_height_vfunc(int& minimum, int& natural) const override;

@@ -4,38 +4,8 @@
 #include "platform/CairoRegion.h"
 
 #include <gdkmm/seat.h>
-#include <gtk/gtk.h>
 
 namespace ui {
-
-namespace {
-
-// A two-state button lets go of the mouse as it handles the press. On a busy moment the
-// pointer may have moved on and been released before that: the window system, still
-// holding the mouse for the button, then hands it the release. This hands the release on
-// to whatever lies under the pointer, where it would have gone had the button let go in
-// time. Once: a release handed on is not handed on again.
-void hand_on_release(const GdkEventButton* event)
-{
-    if (event->send_event || !event->device)
-        return;
-    GdkWindow* under = gdk_device_get_window_at_position(event->device, nullptr, nullptr);
-    if (!under || under == event->window)
-        return;
-    int origin_x = 0;
-    int origin_y = 0;
-    gdk_window_get_origin(under, &origin_x, &origin_y);
-    GdkEvent* handed = gdk_event_copy(reinterpret_cast<const GdkEvent*>(event));
-    g_object_unref(handed->button.window);
-    handed->button.window = GDK_WINDOW(g_object_ref(under));
-    handed->button.x = event->x_root - origin_x;
-    handed->button.y = event->y_root - origin_y;
-    handed->button.send_event = TRUE;
-    gtk_main_do_event(handed);
-    gdk_event_free(handed);
-}
-
-}
 
 PicBtn::PicBtn(std::string name, int width, int height, Mode mode)
     : Control(std::move(name), width, height)
@@ -179,6 +149,10 @@ bool PicBtn::on_button_release_event(GdkEventButton* event)
     m_held = false;
     if (!hits(event->x, event->y)) {
         set_state(State::Normal);
+        // A two-state button lets go of the mouse as it handles the press. At a busy
+        // moment the pointer may have moved on and been released before that, and the
+        // toolkit, still holding the mouse for this button, gave it the release: it goes
+        // where it would have gone had the button let go in time.
         if (m_mode == Mode::TwoState)
             hand_on_release(event);
         return true;
