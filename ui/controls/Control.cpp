@@ -190,13 +190,17 @@ void Control::hand_on_release(const GdkEventButton* event)
     Control* top = this;
     while (top->m_parent)
         top = top->m_parent;
-    int origin_x = 0;
-    int origin_y = 0;
     if (!top->get_realized())
         return;
+    int origin_x = 0;
+    int origin_y = 0;
     top->get_window()->get_origin(origin_x, origin_y);
-    Control& target = top->control_at(static_cast<int>(event->x_root) - origin_x,
-                                      static_cast<int>(event->y_root) - origin_y);
+    const int x = static_cast<int>(event->x_root) - origin_x;
+    const int y = static_cast<int>(event->y_root) - origin_y;
+    // Off the window, no control of it sees the release.
+    if (x < 0 || y < 0 || x >= top->m_width || y >= top->m_height)
+        return;
+    Control& target = top->control_at(x, y);
     if (&target == this || !target.get_realized())
         return;
     target.get_window()->get_origin(origin_x, origin_y);
