@@ -26,15 +26,23 @@ struct Plate {
     }
 };
 
-class Stacking : public WidgetTest { };
+// Two overlapping siblings in a 300 × 200 window not shown yet: red `first`, added first, at
+// (20, 20) and blue `second` at (60, 60).
+class Stacking : public WidgetTest {
+protected:
+    Stacking()
+    {
+        make_window(300, 200);
+        client().add_child(*first.button, 20, 20);
+        client().add_child(*second.button, 60, 60);
+    }
+
+    Plate first { "first", 100, 100, red };
+    Plate second { "second", 100, 100, blue };
+};
 
 TEST_F(Stacking, TheSiblingAddedFirstLiesOnTopInDrawingAndInHitTesting)
 {
-    make_window(300, 200);
-    Plate first("first", 100, 100, red);
-    Plate second("second", 100, 100, blue);
-    client().add_child(*first.button, 20, 20);
-    client().add_child(*second.button, 60, 60);
     show_window();
 
     // (70, 70) of `second` lies under `first`; (90, 90) lies beside it.
@@ -52,11 +60,6 @@ TEST_F(Stacking, TheSiblingAddedFirstLiesOnTopInDrawingAndInHitTesting)
 
 TEST_F(Stacking, ASiblingShownLaterStaysInItsPlaceOfTheStack)
 {
-    make_window(300, 200);
-    Plate first("first", 100, 100, red);
-    Plate second("second", 100, 100, blue);
-    client().add_child(*first.button, 20, 20);
-    client().add_child(*second.button, 60, 60);
     first.button->set_shown(false);
     show_window();
     ASSERT_EQ(pixel(*second.button, 10, 10), blue);
@@ -78,11 +81,6 @@ TEST_F(Stacking, ASiblingShownLaterStaysInItsPlaceOfTheStack)
 
 TEST_F(Stacking, AChildTakenOutLeavesTheStack)
 {
-    make_window(300, 200);
-    Plate first("first", 100, 100, red);
-    Plate second("second", 100, 100, blue);
-    client().add_child(*first.button, 20, 20);
-    client().add_child(*second.button, 60, 60);
     show_window();
     ASSERT_EQ(pixel(*second.button, 10, 10), red);
 
