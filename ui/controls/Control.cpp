@@ -78,19 +78,21 @@ std::pair<int, int> Control::place_in_window() const
     return { x, y };
 }
 
-Control& Control::control_at(int x, int y)
+Control* Control::control_at(int x, int y)
 {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return nullptr;
     for (Control* child : m_children) {
+        if (!child->get_visible() || !child->is_enabled())
+            continue;
         const int child_x = x - child->m_x;
         const int child_y = y - child->m_y;
-        if (!child->get_visible() || !child->is_enabled() || child_x < 0 || child_y < 0 || child_x >= child->m_width
-            || child_y >= child->m_height)
-            continue;
         if (const auto shape = child->input_shape(); shape && !shape->contains(child_x, child_y))
             continue;
-        return child->control_at(child_x, child_y);
+        if (Control* found = child->control_at(child_x, child_y))
+            return found;
     }
-    return *this;
+    return this;
 }
 
 bool Control::is_shown() const
@@ -198,19 +200,17 @@ void Control::hand_on_release(const GdkEventButton* event)
     const int x = static_cast<int>(event->x_root) - origin_x;
     const int y = static_cast<int>(event->y_root) - origin_y;
     // Off the window, no control of it sees the release.
-    if (x < 0 || y < 0 || x >= top->m_width || y >= top->m_height)
+    Control* target = top->control_at(x, y);
+    if (!target || target == this || !target->get_realized())
         return;
-    Control& target = top->control_at(x, y);
-    if (&target == this || !target.get_realized())
-        return;
-    target.get_window()->get_origin(origin_x, origin_y);
+    target->get_window()->get_origin(origin_x, origin_y);
     GdkEvent* handed = gdk_event_copy(reinterpret_cast<const GdkEvent*>(event));
     g_object_unref(handed->button.window);
-    handed->button.window = GDK_WINDOW(g_object_ref(target.get_window()->gobj()));
+    handed->button.window = GDK_WINDOW(g_object_ref(target->get_window()->gobj()));
     handed->button.x = event->x_root - origin_x;
     handed->button.y = event->y_root - origin_y;
     handed->button.send_event = TRUE;
-    target.event(handed);
+    target->event(handed);
     gdk_event_free(handed);
 }
 

@@ -43,8 +43,8 @@ public:
     std::pair<int, int> place_in_window() const;
     // The control that takes a press at (x, y) of this one, as the window system routes
     // it: the first-added shown and enabled child whose input shape holds the point, and
-    // within it the same again; this control when no child does.
-    Control& control_at(int x, int y);
+    // within it the same again; this control when no child does; nullptr off its rectangle.
+    Control* control_at(int x, int y);
 
     // Shown only when the control and every ancestor of it are shown.
     bool is_shown() const;
